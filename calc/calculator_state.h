@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/conversion_register.h"
+#include "core/extended.h"
+
+namespace phasomat::calc {
+
+// One complex number in both forms at once; nothing keeps the two pairs in step by itself.
+struct ComplexValue {
+    Extended Re = 0;
+    Extended Im = 0;
+    Extended Betrag = 0;
+    Extended Phi = 0;  // degrees
+};
+
+// The memory table behind the memory list: entry i belongs to line i. Every access tests
+// its index first, so a full list or a missing selection raises the range fault before
+// anything is touched.
+class MemoryTable {
+public:
+    static constexpr int kEntries = 101;
+
+    ComplexValue& Entry(int index);
+    const ComplexValue& Entry(int index) const;
+
+private:
+    std::array<ComplexValue, kEntries> entries_{};
+};
+
+// The whole state of the calculator: one set, owned by the window.
+struct CalculatorState {
+    ComplexValue InputValue;
+    ComplexValue Operand1;
+    ComplexValue Operand2;
+    ComplexValue ResultValue;
+    ComplexValue ResultShown;  // only Betrag and Phi (brought into -180..180) are used
+    MemoryTable Memory;
+
+    std::int32_t OperatorIndex = 0;  // 0 "+", 1 "-", 2 "*", 3 "/"
+    std::int32_t DisplayMode = 0;    // 0 "Normal", 1 "Ingieneuring", 2 "Wissenschaftlich"
+    std::string NormalFormat;        // set when the window is created
+    bool CalcFailed = false;
+
+    // The text of an input field that held no number when the last drag from an input group
+    // began; a drop of that group then loads nothing.
+    std::optional<std::string> RejectedInputText;
+
+    // Taken from the system's regional settings by the window.
+    std::string DecimalSeparator = ",";
+
+    ConversionRegister Register;  // scratch, shared by all actions
+};
+
+// What the window's creation sets: the pattern of the "Normal" display kind and the operation.
+void InitialiseOnWindowCreation(CalculatorState& state);
+
+}  // namespace phasomat::calc

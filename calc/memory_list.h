@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/calculator_state.h"
+#include "calc/drag_source.h"
+
+namespace phasomat::calc {
+
+// Three blanks, two slashes, three full stops: separates a memory line from its label.
+inline constexpr std::string_view kLabelMarker = "   //...";
+
+// A drop on the memory list with `lineCount` lines present: stores the source's value in
+// entry lineCount and completes it. Returns false when nothing is to be appended (the list
+// dropped on itself). Raises the range fault on a full list before anything is stored.
+bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount);
+
+// "Z= " component text " = " exponential text of entry `index`.
+std::string MemoryLineText(const CalculatorState& state, int index);
+
+// "Merker": the line cut before its first label marker, then the marker and the label,
+// unless the label is empty.
+std::string LabelledLine(std::string_view line, std::string_view label);
+
+}  // namespace phasomat::calc

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "calc/calculator_state.h"
+#include "calc/drag_source.h"
+
+namespace phasomat::calc {
+
+// The four blue operand fields, each a drop target.
+enum class OperandField { RealImag_txt1, Expotential_txt1, RealImag_txt2, Expotential_txt2 };
+
+ComplexValue& OperandSlot(CalculatorState& state, OperandField field);
+const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field);
+
+// A drop on an operand field: loads the field's operand from the source (input group, result,
+// selected memory line; anything else loads nothing) and completes it in both forms.
+// `selectedLine` is the memory list's selected index, -1 for none; it is range-tested before
+// anything is read. The caller then writes OperandComponentText and OperandExponentialText.
+void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
+                 int selectedLine);
+
+std::string OperandComponentText(const CalculatorState& state, OperandField field);
+std::string OperandExponentialText(const CalculatorState& state, OperandField field);
+
+// A double click on either field of an operand zeroes it (component pair first).
+void ClearOperandComponents(CalculatorState& state, OperandField field);
+void ClearOperandExponential(CalculatorState& state, OperandField field);
+
+}  // namespace phasomat::calc

@@ -1,0 +1,47 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Sourced, not run.
+
+# Everything the calculator, its tests and its benchmarks need, from Debian's packages.
+PHASOMAT_PACKAGES=(
+    cmake ninja-build g++
+    qt6-base-dev qt6-qpa-plugins
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool
+    fonts-liberation fontconfig
+)
+
+phasomat_missing_packages() {
+    local package missing=()
+    for package in "${PHASOMAT_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    echo "${missing[@]}"
+}
+
+phasomat_install_missing() {
+    local missing
+    missing=$(phasomat_missing_packages)
+    [ -z "$missing" ] && return 0
+    local install=(apt-get install -y --no-install-recommends $missing)
+    echo "Installing missing packages: $missing"
+    if [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+            sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    else
+        echo "Cannot install packages: not root and no password-less sudo. Run as root:" >&2
+        echo "    apt-get update && ${install[*]}" >&2
+        exit 1
+    fi
+}
+
+# phasomat_build <build dir> <build type> [extra cmake arguments...]
+phasomat_build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$PHASOMAT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null &&
+        cmake --build "$dir"
+}
