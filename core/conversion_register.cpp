@@ -1,0 +1,59 @@
+#include "core/conversion_register.h"
+
+namespace phasomat {
+namespace {
+
+// The nearest Extended values; 1/180 and 1/pi are multiplied rather than divided by, and the
+// operation order is kept as it always was because the last bits of the angles depend on it.
+constexpr Extended kOneOverPi = 0.318309886183790671537767526745028724L;
+constexpr Extended kOneOver180 = 1.0L / 180.0L;
+constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+
+Extended Radians(Extended degrees) {
+    return checked::Mul(checked::Mul(degrees, kOneOver180), kPi);
+}
+
+}  // namespace
+
+void ConversionRegister::SetRealImag(Extended re, Extended im) {
+    Re = re;
+    Im = im;
+}
+
+void ConversionRegister::SetBetragPhi(Extended betrag, Extended phi) {
+    Betrag = betrag;
+    Phi = phi;
+}
+
+Extended ConversionRegister::GetBetrag() const {
+    return checked::Sqrt(checked::Add(checked::Mul(Re, Re), checked::Mul(Im, Im)));
+}
+
+Extended ConversionRegister::GetPhi() const {
+    if (Re == 0) {
+        if (Im > 0)
+            return 90;
+        if (Im < 0)
+            return -90;
+        return 0;
+    }
+    const Extended a =
+        checked::Mul(checked::Mul(checked::ArcTan(checked::Div(Im, Re)), 180), kOneOverPi);
+    if (Im == 0)
+        return Re > 0 ? 0 : 180;
+    if (Re < 0)
+        return checked::Add(a, 180);
+    if (Im < 0)
+        return checked::Add(a, 360);
+    return a;
+}
+
+Extended ConversionRegister::GetReal() const {
+    return checked::Mul(checked::Cos(Radians(Phi)), Betrag);
+}
+
+Extended ConversionRegister::GetImag() const {
+    return checked::Mul(checked::Sin(Radians(Phi)), Betrag);
+}
+
+}  // namespace phasomat

@@ -2,11 +2,21 @@
 
 namespace phasomat {
 
-Fault InvalidOperationFault() { return Fault("Fehler bei Fließkommaoperation"); }
-Fault DivisionByZeroFault() { return Fault("Fließkommadivision durch Null"); }
-Fault OverflowFault() { return Fault("Überlauf bei Fließkommaoperation"); }
-Fault IntegerOverflowFault() { return Fault("Integer-Überlauf"); }
-Fault RangeFault() { return Fault("Bereichsüberschreitung"); }
+Fault InvalidOperationFault() {
+    return Fault("Fehler bei Fließkommaoperation");
+}
+Fault DivisionByZeroFault() {
+    return Fault("Fließkommadivision durch Null");
+}
+Fault OverflowFault() {
+    return Fault("Überlauf bei Fließkommaoperation");
+}
+Fault IntegerOverflowFault() {
+    return Fault("Integer-Überlauf");
+}
+Fault RangeFault() {
+    return Fault("Bereichsüberschreitung");
+}
 
 Fault InvalidNumberFault(std::string_view text) {
     return Fault("„" + std::string(text) + "“ ist keine gültige Zahl");

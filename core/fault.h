@@ -9,7 +9,7 @@ namespace phasomat {
 // Every failure the user can meet, carrying the message exactly as the error box shows it
 // (without the full stop the box may add).
 class Fault : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -18,7 +18,7 @@ Fault InvalidOperationFault();  // 0/0, square root of a negative
 Fault DivisionByZeroFault();
 Fault OverflowFault();
 Fault IntegerOverflowFault();
-Fault RangeFault();                                  // a Memory index outside 0..100
+Fault RangeFault();                               // a Memory index outside 0..100
 Fault InvalidNumberFault(std::string_view text);  // an input field that holds no number
 
 }  // namespace phasomat

@@ -1,0 +1,111 @@
+#include "core/conversion_register.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+
+#include "core/fault.h"
+
+namespace phasomat {
+namespace {
+
+// The examples give 13 decimals; the register must agree to them. Compared in Extended, since
+// gtest's EXPECT_NEAR would round both sides to double first.
+constexpr Extended kThirteenDecimals = 5e-14L;
+
+::testing::AssertionResult Near(Extended actual, Extended expected, Extended tolerance) {
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << std::setprecision(20) << actual << " differs from " << expected;
+}
+
+struct PolarCase {
+    Extended re, im, betrag, phi;
+};
+
+TEST(ConversionRegister, ComponentsToMagnitudeAndAngleByQuadrant) {
+    const PolarCase cases[] = {
+        {3, 4, 5, 53.1301023541560L},
+        {-3, 4, 5, 126.8698976458440L},
+        {-3, -4, 5, 233.1301023541560L},
+        {3, -4, 5, 306.8698976458440L},
+        {0, 2, 2, 90},
+        {0, -2, 2, -90},
+        {5, 0, 5, 0},
+        {-5, 0, 5, 180},
+        {-5, -0.0L, 5, 180},
+        {0, 0, 0, 0},
+        {-0.0L, 0, 0, 0},
+        {10, 30, 31.6227766016838L, 71.5650511770780L},
+    };
+    ConversionRegister reg;
+    for (const auto& c : cases) {
+        reg.SetRealImag(c.re, c.im);
+        EXPECT_TRUE(Near(reg.GetBetrag(), c.betrag, kThirteenDecimals)) << c.re << ", " << c.im;
+        EXPECT_TRUE(Near(reg.GetPhi(), c.phi, kThirteenDecimals)) << c.re << ", " << c.im;
+    }
+}
+
+TEST(ConversionRegister, ExactAxisAnglesAndTheRoundingTo360) {
+    ConversionRegister reg;
+    reg.SetRealImag(0, -2);
+    EXPECT_EQ(reg.GetPhi(), -90);  // not 270
+    reg.SetRealImag(-5, 0);
+    EXPECT_EQ(reg.GetPhi(), 180);
+    // A point just below the positive real axis: a + 360 rounds to exactly 360.
+    reg.SetRealImag(1, -1e-30L);
+    EXPECT_EQ(reg.GetPhi(), 360);
+}
+
+TEST(ConversionRegister, MagnitudeAndAngleToComponents) {
+    ConversionRegister reg;
+    reg.SetBetragPhi(5, 30);
+    EXPECT_TRUE(Near(reg.GetReal(), 4.3301270189222L, kThirteenDecimals));
+    EXPECT_TRUE(Near(reg.GetImag(), 2.5L, kThirteenDecimals));
+
+    reg.SetBetragPhi(2, 90);
+    EXPECT_TRUE(Near(reg.GetImag(), 2, kThirteenDecimals));
+    // pi/2 is not exact in Extended: a tiny real part remains instead of 0.
+    EXPECT_NE(reg.GetReal(), 0);
+    EXPECT_LT(std::fabs(reg.GetReal()), 1e-18L);
+
+    reg.SetBetragPhi(-5, 0);  // a negative magnitude is used as it comes
+    EXPECT_EQ(reg.GetReal(), -5);
+    EXPECT_EQ(reg.GetImag(), 0);
+}
+
+TEST(ConversionRegister, AnglesBeyondTwoToTheSixtyThirdRadiansGiveZero) {
+    ConversionRegister reg;
+    reg.SetBetragPhi(5, 6e20L);  // about 1.05e19 radians
+    EXPECT_EQ(reg.GetReal(), 0);
+    EXPECT_EQ(reg.GetImag(), 0);
+}
+
+TEST(ConversionRegister, ThePairsAreIndependent) {
+    ConversionRegister reg;
+    reg.SetRealImag(3, 4);
+    reg.SetBetragPhi(2, 90);
+    EXPECT_EQ(reg.GetBetrag(), 5);
+    reg.SetRealImag(-7, 1);
+    EXPECT_TRUE(Near(reg.GetImag(), 2, kThirteenDecimals));
+}
+
+TEST(ConversionRegister, OverflowReachesTheCaller) {
+    ConversionRegister reg;
+    reg.SetRealImag(1e2466L, 1e2466L);  // the sum of the squares exceeds the range
+    EXPECT_THROW(reg.GetBetrag(), Fault);
+    reg.SetRealImag(1e-10L, 1e4930L);  // the quotient Im / Re exceeds the range
+    try {
+        reg.GetPhi();
+        ADD_FAILURE() << "no fault";
+    } catch (const Fault& fault) {
+        EXPECT_STREQ(fault.what(), "Überlauf bei Fließkommaoperation");
+    }
+    reg.SetRealImag(1e2466L, 0);  // just inside: no fault
+    EXPECT_NO_THROW(reg.GetBetrag());
+}
+
+}  // namespace
+}  // namespace phasomat
