@@ -8,6 +8,8 @@ PHASOMAT_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool
     fonts-liberation fontconfig
+    clang libclang-rt-14-dev
+    librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 phasomat_missing_packages() {
