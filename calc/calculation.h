@@ -7,9 +7,9 @@
 namespace phasomat::calc {
 
 enum class ResultField { RealImag_AusTxt, Expotential_AusTxt1, Expotential_AusTxt2 };
-inline constexpr ResultField kResultFieldsInWritingOrder[] = {
-    ResultField::RealImag_AusTxt, ResultField::Expotential_AusTxt1,
-    ResultField::Expotential_AusTxt2};
+inline constexpr ResultField kResultFieldsInWritingOrder[] = {ResultField::RealImag_AusTxt,
+                                                              ResultField::Expotential_AusTxt1,
+                                                              ResultField::Expotential_AusTxt2};
 
 // The font colours of the result fields: valid, stale, failed.
 enum class ResultColour { Lime, Green, Red };

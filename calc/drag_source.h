@@ -27,9 +27,9 @@ enum class SourceKind {
     ExponentialInputGroup,
     Operand1Fields,
     Operand2Fields,
-    ResultComponent,  // RealImag_AusTxt
-    ResultRawAngle,   // Expotential_AusTxt1
-    ResultShownAngle, // Expotential_AusTxt2
+    ResultComponent,   // RealImag_AusTxt
+    ResultRawAngle,    // Expotential_AusTxt1
+    ResultShownAngle,  // Expotential_AusTxt2
     MemoryList,
     Other,
 };

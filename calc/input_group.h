@@ -20,6 +20,10 @@ void StartDragComponentGroup(CalculatorState& state, const InputGroupTexts& text
 // The same for the exponential input group: InputValue := Betrag *e^j Phi, completed.
 void StartDragExponentialGroup(CalculatorState& state, const InputGroupTexts& texts);
 
+// The value a drop of either input group takes: InputValue, or the invalid-number fault with
+// the rejected text when the last drag from an input group met a field that holds no number.
+const ComplexValue& DraggedInput(const CalculatorState& state);
+
 // Emptying single input fields (double click, "clear") zeroes the matching component.
 enum class InputComponent { Re, Im, Betrag, Phi };
 void ClearInputComponent(CalculatorState& state, InputComponent component);

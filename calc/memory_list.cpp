@@ -1,0 +1,59 @@
+#include "calc/memory_list.h"
+
+#include "calc/input_group.h"
+#include "calc/value_completion.h"
+#include "calc/value_text.h"
+
+namespace phasomat::calc {
+
+bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
+    const SourceKind kind = ClassifySource(source);
+    if (kind == SourceKind::MemoryList || kind == SourceKind::Other)
+        return false;
+    ComplexValue& entry = state.Memory.Entry(lineCount);
+    ConversionRegister& reg = state.Register;
+    switch (kind) {
+        case SourceKind::ComponentInputGroup:
+            LoadComponents(reg, entry, DraggedInput(state));
+            break;
+        case SourceKind::ExponentialInputGroup:
+            LoadExponential(reg, entry, DraggedInput(state));
+            break;
+        case SourceKind::Operand1Fields:
+            entry = state.Operand1;
+            break;
+        case SourceKind::Operand2Fields:
+            entry = state.Operand2;
+            break;
+        case SourceKind::ResultComponent:
+            LoadComponents(reg, entry, state.ResultValue);
+            break;
+        case SourceKind::ResultRawAngle:
+            LoadExponential(reg, entry, state.ResultValue);
+            break;
+        case SourceKind::ResultShownAngle:
+            LoadExponential(reg, entry, state.ResultShown);
+            break;
+        case SourceKind::MemoryList:
+        case SourceKind::Other:
+            break;  // returned above: they store nothing
+    }
+    return true;
+}
+
+std::string MemoryLineText(const CalculatorState& state, int index) {
+    const ComplexValue& entry = state.Memory.Entry(index);
+    return "Z= " + ComponentText(state, entry) + " = " + ExponentialText(state, entry);
+}
+
+std::string LabelledLine(std::string_view line, std::string_view label) {
+    std::string labelled(line.substr(0, line.find(kLabelMarker)));
+    // Any label counts, blanks too; an empty one leaves the bare value text.
+    if (!label.empty()) {
+        labelled += kLabelMarker;
+        labelled += label;
+    }
+    return labelled;
+}
+
+}  // namespace phasomat::calc

@@ -17,8 +17,7 @@ const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field
 // selected memory line; anything else loads nothing) and completes it in both forms.
 // `selectedLine` is the memory list's selected index, -1 for none; it is range-tested before
 // anything is read. The caller then writes OperandComponentText and OperandExponentialText.
-void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
-                 int selectedLine);
+void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine);
 
 std::string OperandComponentText(const CalculatorState& state, OperandField field);
 std::string OperandExponentialText(const CalculatorState& state, OperandField field);

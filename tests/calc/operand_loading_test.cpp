@@ -1,0 +1,269 @@
+#include "calc/operand_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "calc/memory_list.h"
+#include "calculator_test_support.h"
+
+namespace phasomat::calc {
+namespace {
+
+constexpr OperandField kAllFields[] = {OperandField::RealImag_txt1, OperandField::Expotential_txt1,
+                                       OperandField::RealImag_txt2, OperandField::Expotential_txt2};
+
+const ComplexValue& OtherOperand(const CalculatorState& state, OperandField field) {
+    return &OperandSlot(state, field) == &state.Operand1 ? state.Operand2 : state.Operand1;
+}
+
+struct InputRowCase {
+    const char* Name;
+    InputDrag Drag;
+    DragSource Source;
+    ComplexValue Expected;
+    const char* ComponentText;
+    const char* ExponentialText;
+    friend void PrintTo(const InputRowCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class InputGroupDrop : public CalculatorTest, public ::testing::WithParamInterface<InputRowCase> {};
+
+// Any field of an input group loads the whole group's value, on either field of an operand.
+TEST_P(InputGroupDrop, LoadsTheGroupsValueIntoTheFieldsOperand) {
+    const InputRowCase& c = GetParam();
+    for (OperandField target : kAllFields) {
+        SCOPED_TRACE(static_cast<int>(target));
+        state = CalculatorState{};
+        InitialiseOnWindowCreation(state);
+        StartDrag(c.Drag);
+
+        LoadOperand(state, target, c.Source, -1);
+
+        ExpectNearValue(OperandSlot(state, target), c.Expected, 5e-12);
+        ExpectSameValue(OtherOperand(state, target), {});
+        EXPECT_EQ(OperandComponentText(state, target), c.ComponentText);
+        EXPECT_EQ(OperandExponentialText(state, target), c.ExponentialText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSourceOfTheGroups, InputGroupDrop,
+    ::testing::Values(InputRowCase{"Edit_Real",
+                                   ComponentInput("10", "+", "30"),
+                                   DragSource::Edit_Real,
+                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   "10,0 +j 30,0",
+                                   "31,622777 *e^j 71,565051"},
+                      InputRowCase{"ImagVorzeichen",
+                                   ComponentInput("10", "+", "30"),
+                                   DragSource::ImagVorzeichen,
+                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   "10,0 +j 30,0",
+                                   "31,622777 *e^j 71,565051"},
+                      InputRowCase{"Edit_Imag",
+                                   ComponentInput("10", "+", "30"),
+                                   DragSource::Edit_Imag,
+                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   "10,0 +j 30,0",
+                                   "31,622777 *e^j 71,565051"},
+                      InputRowCase{"Edit_ZBetrag",
+                                   ExponentialInput("5", "+", "30"),
+                                   DragSource::Edit_ZBetrag,
+                                   {4.33012701892L, 2.5, 5, 30},
+                                   "4,330127 +j 2,5",
+                                   "5,0 *e^j 30,0"},
+                      InputRowCase{"PhiVorzeichen",
+                                   ExponentialInput("5", "+", "30"),
+                                   DragSource::PhiVorzeichen,
+                                   {4.33012701892L, 2.5, 5, 30},
+                                   "4,330127 +j 2,5",
+                                   "5,0 *e^j 30,0"},
+                      InputRowCase{"Edit_Phi",
+                                   ExponentialInput("5", "+", "30"),
+                                   DragSource::Edit_Phi,
+                                   {4.33012701892L, 2.5, 5, 30},
+                                   "4,330127 +j 2,5",
+                                   "5,0 *e^j 30,0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+using OperandLoading = CalculatorTest;
+
+TEST_F(OperandLoading, WritesTheTextsInTheCurrentDisplayMode) {
+    Load(OperandField::RealImag_txt1, ComponentInput("10", "+", "30"));
+    const struct {
+        std::int32_t DisplayMode;
+        const char* ComponentText;
+        const char* ExponentialText;
+    } cases[] = {{1, "10,000E+00 +j 30,000E+00", "31,623E+00 *e^j 71,565E+00"},
+                 {2, "1,0000E+01 +j 3,0000E+01", "3,1623E+01 *e^j 7,1565E+01"}};
+    for (const auto& c : cases) {
+        state.DisplayMode = c.DisplayMode;
+        EXPECT_EQ(OperandComponentText(state, OperandField::Expotential_txt1), c.ComponentText);
+        EXPECT_EQ(OperandExponentialText(state, OperandField::RealImag_txt1), c.ExponentialText);
+    }
+}
+
+TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
+    Load(OperandField::RealImag_txt1, ExponentialInput("5", "+", "30"));
+    const ComplexValue before = state.Operand1;
+    for (const InputDrag& drag :
+         {ComponentInput("12.5x", "+", "30"), ExponentialInput("5", "+", "12.5x")}) {
+        StartDrag(drag);
+        for (OperandField target : {OperandField::RealImag_txt1, OperandField::Expotential_txt1}) {
+            EXPECT_EQ(FaultMessage([&] { LoadOperand(state, target, drag.Source, -1); }),
+                      "„12.5x“ ist keine gültige Zahl");
+            ExpectSameValue(state.Operand1, before);
+        }
+    }
+}
+
+TEST_F(OperandLoading, ResultBeforeAnyCalculationLoadsZero) {
+    for (OperandField target : kAllFields) {
+        state.Operand1 = state.Operand2 = {1, 2, 3, 4};
+        LoadOperand(state, target, DragSource::Expotential_AusTxt2, -1);
+        ExpectSameValue(OperandSlot(state, target), {});
+    }
+}
+
+struct ResultRowCase {
+    const char* Name;
+    InputDrag First;
+    std::int32_t Operator;
+    InputDrag Second;
+    OperandField Target;
+    ComplexValue Expected;
+    friend void PrintTo(const ResultRowCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class ResultDrop : public CalculatorTest, public ::testing::WithParamInterface<ResultRowCase> {};
+
+// All three result fields load the same ResultValue with its raw angle; the dropped-on field's
+// form decides which pair is taken and which is computed anew.
+TEST_P(ResultDrop, TakesThePairOfTheTargetsForm) {
+    const ResultRowCase& c = GetParam();
+    Compute(c.First, c.Operator, c.Second);
+    for (DragSource source : {DragSource::RealImag_AusTxt, DragSource::Expotential_AusTxt1,
+                              DragSource::Expotential_AusTxt2}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        OperandSlot(state, c.Target) = {};
+        LoadOperand(state, c.Target, source, -1);
+        ExpectNearValue(OperandSlot(state, c.Target), c.Expected, 5e-12);
+    }
+}
+
+constexpr Extended kCos250 = -0.342020143325668733L;
+constexpr Extended kSin250 = -0.939692620785908384L;
+constexpr Extended kCos30 = 0.866025403784438647L;
+
+INSTANTIATE_TEST_SUITE_P(RawAndShownAngle, ResultDrop,
+                         ::testing::Values(ResultRowCase{"ExponentialTargetKeepsRaw250",
+                                                         ExponentialInput("1", "+", "150"),
+                                                         kTimes,
+                                                         ExponentialInput("1", "+", "100"),
+                                                         OperandField::Expotential_txt1,
+                                                         {kCos250, kSin250, 1, 250}},
+                                           ResultRowCase{"ComponentTargetRecomputes250",
+                                                         ExponentialInput("1", "+", "150"),
+                                                         kTimes,
+                                                         ExponentialInput("1", "+", "100"),
+                                                         OperandField::RealImag_txt1,
+                                                         {kCos250, kSin250, 1, 250}},
+                                           ResultRowCase{"ExponentialTargetKeepsRawMinus30",
+                                                         ExponentialInput("1", "+", "0"),
+                                                         kDivide,
+                                                         ExponentialInput("1", "+", "30"),
+                                                         OperandField::Expotential_txt2,
+                                                         {kCos30, -0.5, 1, -30}},
+                                           ResultRowCase{"ComponentTargetRecomputes330",
+                                                         ExponentialInput("1", "+", "0"),
+                                                         kDivide,
+                                                         ExponentialInput("1", "+", "30"),
+                                                         OperandField::RealImag_txt2,
+                                                         {kCos30, -0.5, 1, 330}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(OperandLoading, ResultTextsShowTheSlotsOwnAngle) {
+    Compute(ExponentialInput("1", "+", "150"), kTimes, ExponentialInput("1", "+", "100"));
+    ASSERT_EQ(ResultText(state, ResultField::Expotential_AusTxt2), "1,0 *e^j -110,0");
+
+    LoadOperand(state, OperandField::Expotential_txt1, DragSource::Expotential_AusTxt2, -1);
+
+    EXPECT_EQ(OperandExponentialText(state, OperandField::Expotential_txt1), "1,0 *e^j 250,0");
+    EXPECT_EQ(OperandComponentText(state, OperandField::Expotential_txt1), "-0,34202 +j -0,939693");
+}
+
+class MemoryRecall : public CalculatorTest {
+protected:
+    // Line 0 holds 10 +j 30, line 1 the result 1 *e^j 250 stored with its angle shown, -110.
+    MemoryRecall() {
+        StartDrag(ComponentInput("10", "+", "30"));
+        StoreInMemory(state, DragSource::Edit_Real, 0);
+        Compute(ExponentialInput("1", "+", "150"), kTimes, ExponentialInput("1", "+", "100"));
+        StoreInMemory(state, DragSource::Expotential_AusTxt2, 1);
+    }
+};
+
+TEST_F(MemoryRecall, TakesThePairOfTheTargetsFormFromTheSelectedEntry) {
+    LoadOperand(state, OperandField::Expotential_txt2, DragSource::ListBox1, 1);
+    ExpectNearValue(state.Operand2, {kCos250, kSin250, 1, -110}, 5e-12);
+
+    LoadOperand(state, OperandField::RealImag_txt2, DragSource::ListBox1, 1);
+    ExpectNearValue(state.Operand2, {kCos250, kSin250, 1, 250}, 5e-12);
+
+    LoadOperand(state, OperandField::RealImag_txt1, DragSource::ListBox1, 0);
+    ExpectNearValue(state.Operand1, {10, 30, 31.6227766016838L, 71.5650511770780L}, 5e-13);
+}
+
+TEST_F(MemoryRecall, WithoutSelectionRaisesTheRangeFaultAndChangesNothing) {
+    state.Operand1 = {1, 2, 3, 4};
+    for (OperandField target : {OperandField::RealImag_txt1, OperandField::Expotential_txt1}) {
+        EXPECT_EQ(FaultMessage([&] { LoadOperand(state, target, DragSource::ListBox1, -1); }),
+                  "Bereichsüberschreitung");
+        ExpectSameValue(state.Operand1, {1, 2, 3, 4});
+    }
+}
+
+TEST_F(MemoryRecall, AfterClearingLoadsTheNewEntry) {
+    StartDrag(ExponentialInput("5", "+", "30"));
+    // "clear_Speicher" left no lines, so the next store fills entry 0 again.
+    StoreInMemory(state, DragSource::Edit_Phi, 0);
+
+    LoadOperand(state, OperandField::Expotential_txt1, DragSource::ListBox1, 0);
+
+    ExpectNearValue(state.Operand1, {4.33012701892L, 2.5, 5, 30}, 5e-12);
+}
+
+TEST_F(OperandLoading, OtherSourcesLoadNothing) {
+    state.ResultValue = state.InputValue = {9, 9, 9, 9};
+    for (DragSource source :
+         {DragSource::RealImag_txt1, DragSource::Expotential_txt1, DragSource::RealImag_txt2,
+          DragSource::Expotential_txt2, DragSource::Other}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        // Pairs that disagree show that nothing was completed either.
+        state.Operand1 = {1, 2, 3, 4};
+        state.Operand2 = {5, 6, 7, 8};
+        for (OperandField target : kAllFields)
+            LoadOperand(state, target, source, 0);
+        ExpectSameValue(state.Operand1, {1, 2, 3, 4});
+        ExpectSameValue(state.Operand2, {5, 6, 7, 8});
+    }
+}
+
+TEST_F(OperandLoading, DoubleClickZeroesTheWholeOperandOfEitherField) {
+    for (OperandField field : kAllFields) {
+        SCOPED_TRACE(static_cast<int>(field));
+        state.Operand1 = state.Operand2 = {1, 2, 3, 4};
+        ClearOperandComponents(state, field);
+        ExpectSameValue(OperandSlot(state, field), {0, 0, 3, 4});
+        ClearOperandExponential(state, field);
+        ExpectSameValue(OperandSlot(state, field), {});
+        ExpectSameValue(OtherOperand(state, field), {1, 2, 3, 4});
+        EXPECT_EQ(OperandComponentText(state, field), "0,0 +j 0,0");
+        EXPECT_EQ(OperandExponentialText(state, field), "0,0 *e^j 0,0");
+    }
+}
+
+}  // namespace
+}  // namespace phasomat::calc
