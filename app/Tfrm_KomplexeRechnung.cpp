@@ -1,7 +1,33 @@
 #include "app/Tfrm_KomplexeRechnung.h"
 
-Tfrm_KomplexeRechnung::Tfrm_KomplexeRechnung(QWidget* parent) : QWidget(parent) {
-    setObjectName("frm_KomplexeRechnung");
-    setWindowTitle("Komplexe Rechnung  Phasomat-Team");
-    setFixedSize(650, 382);
+#include "app/window_layout.h"
+#include "core/fault.h"
+
+Tfrm_KomplexeRechnung::Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay,
+                                             const QLocale& regionalSettings, QWidget* parent)
+    : QWidget(parent), errorDisplay_(errorDisplay), drag_(new DragController(this)) {
+    BuildWindow(*this);
+    state_.DecimalSeparator = regionalSettings.decimalPoint().toStdString();
+    BindHandlers();
+    BindDragAndDrop();
+    FormCreate();
+}
+
+void Tfrm_KomplexeRechnung::FormCreate() {
+    phasomat::calc::InitialiseOnWindowCreation(state_);
+}
+
+bool Tfrm_KomplexeRechnung::RunShowingFaults(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const phasomat::Fault& fault) {
+        errorDisplay_.ShowError(ErrorBoxText(QString::fromUtf8(fault.what())));
+        return false;
+    }
+}
+
+phasomat::calc::DragSource Tfrm_KomplexeRechnung::DragSourceOf(const QWidget* control) const {
+    const auto source = dragSources_.find(control);
+    return source == dragSources_.end() ? phasomat::calc::DragSource::Other : source->second;
 }

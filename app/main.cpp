@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "app/Tfrm_KomplexeRechnung.h"
+#include "app/application_setup.h"
+#include "app/error_display.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    Tfrm_KomplexeRechnung window;
-    window.show();
+    SetUpApplication();
+    MessageBoxErrorDisplay errorDisplay;
+    Tfrm_KomplexeRechnung frm_KomplexeRechnung(errorDisplay, QLocale::system());
+    frm_KomplexeRechnung.show();
     return application.exec();
 }

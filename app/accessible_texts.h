@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Tfrm_KomplexeRechnung.h"
+
+// Gives every control of the window a German accessible name and a description of what it
+// is for, with the keys of the keyboard path where they work.
+void DescribeControls(Tfrm_KomplexeRechnung& window);
+
+// A result field's description ends in the state its text colour shows ("gültig", "veraltet",
+// "Fehler"), so that the colour is not the only sign of it. Called whenever the colour is set.
+void DescribeResultState(EditField& resultField);

@@ -1,0 +1,17 @@
+#include "app/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void SetUpApplication() {
+    // Fusion paints the palette's colours on every platform, so the coloured fields look the
+    // same everywhere.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The name, not a display name: that one would be appended to the window's caption.
+    QApplication::setApplicationName(kApplicationTitle);
+    // Qt turns to a substitute only when the named family itself is missing.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+}

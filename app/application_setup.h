@@ -1,0 +1,7 @@
+#pragma once
+
+// The title the program shows outside its window, e.g. as the caption of an error box.
+inline constexpr char kApplicationTitle[] = "Phasomat";
+
+// Style, title and fonts of the running QApplication, before the window is made.
+void SetUpApplication();

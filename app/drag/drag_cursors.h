@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCursor>
+
+// The three cursors of an in-window drag, drawn rather than taken from the platform so that
+// they look the same on every desktop.
+struct DragCursors {
+    QCursor SingleItem;
+    QCursor MultipleItems;
+    QCursor NoDrop;
+};
+
+// Needs a running QGuiApplication.
+DragCursors DrawDragCursors();

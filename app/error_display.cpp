@@ -1,0 +1,17 @@
+#include "app/error_display.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+void MessageBoxErrorDisplay::ShowError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}

@@ -1,0 +1,28 @@
+#include "app/Tfrm_KomplexeRechnung.h"
+#include "calc/memory_list.h"
+
+using Window = Tfrm_KomplexeRechnung;
+
+// The next free entry is always the one behind the last line.
+void Window::ListBox1DragDrop(QWidget* Source) {
+    const int lineCount = ListBox1->LineCount();
+    if (phasomat::calc::StoreInMemory(state_, DragSourceOf(Source), lineCount)) {
+        ListBox1->AppendLine(
+            QString::fromStdString(phasomat::calc::MemoryLineText(state_, lineCount)));
+    }
+}
+
+void Window::Button1Click() {
+    const int line = ListBox1->SelectedIndex();
+    if (line == -1) {
+        return;
+    }
+    ListBox1->ReplaceLine(
+        line, QString::fromStdString(phasomat::calc::LabelledLine(
+                  ListBox1->Line(line).toStdString(), Edit_Merker->text().toStdString())));
+}
+
+// The memory table keeps its entries; the next drop overwrites entry 0.
+void Window::clear_SpeicherClick() {
+    ListBox1->RemoveAllLines();
+}

@@ -1,0 +1,49 @@
+// The number texts: reading a field and writing a number by each pattern the window uses.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "core/format_pattern.h"
+#include "core/str_to_zahl.h"
+#include "core/zahl_to_ing_str.h"
+
+namespace phasomat {
+namespace {
+
+void BM_StrToZahl(benchmark::State& state, std::string_view text) {
+    Extended value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StrToZahl(text, value));
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK_CAPTURE(BM_StrToZahl, Integer, std::string_view("10"));
+BENCHMARK_CAPTURE(BM_StrToZahl, DecimalComma, std::string_view("31,6227766016838"));
+BENCHMARK_CAPTURE(BM_StrToZahl, Exponent, std::string_view("  -4.7E+03"));
+BENCHMARK_CAPTURE(BM_StrToZahl, NotANumber, std::string_view("1,000.5"));
+
+void BM_FormatPattern(benchmark::State& state, std::string_view pattern, Extended x) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatPattern(pattern, x, ","));
+    }
+}
+// The six patterns of the window, each with a value it meets in use.
+BENCHMARK_CAPTURE(BM_FormatPattern, Normal, std::string_view("0.0#####"), 31.6227766016838L);
+BENCHMARK_CAPTURE(BM_FormatPattern, Wissenschaftlich, std::string_view("0.0000E+00"),
+                  -0.000123456L);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow10, std::string_view("0.0000"), 4.7L);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow100, std::string_view("00.000"), 12.345678L);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaFrom100, std::string_view("000.00"), 999.996L);
+BENCHMARK_CAPTURE(BM_FormatPattern, Exponent, std::string_view("00"), 3.0L);
+
+void BM_ZahlToIngStr(benchmark::State& state, Extended x) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ZahlToIngStr(5, x, ","));
+    }
+}
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Large, 12345.678L);
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Small, 0.00123L);
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Negative, -250.0L);
+
+}  // namespace
+}  // namespace phasomat

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Start-up of the calculator against the floor that Qt itself sets: under a fresh Xvfb, the
+# time from the process start to the first paint of the window, the peak resident memory and
+# the processor time of a start and close, of the calculator and of bench/floor_window (the
+# same controls in plain Qt), measured in the same run, interleaved, and printed as medians
+# with the ratio to the floor.
+#
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]    (a Release build; defaults: build/bench, 15)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build/bench}" && pwd)
+RUNS=${2:-15}
+
+PROBE=$BUILD/bench/first_paint_probe
+CALCULATOR=$BUILD/app/phasomat
+FLOOR=$BUILD/bench/floor_window
+for program in "$PROBE" "$CALCULATOR" "$FLOOR"; do
+    if [ ! -x "$program" ]; then
+        echo "startup.sh: $program is missing; build with scripts/bench first" >&2
+        exit 1
+    fi
+done
+
+# Other work on the machine disturbs less at a raised priority, where we may take one.
+renice -n -10 $$ >/dev/null 2>&1 || true
+
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts clients; -noreset keeps
+# it from restarting whenever the last client leaves, when a new start could not connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$WORK/display" ]; then
+    echo "startup.sh: Xvfb did not start:" >&2
+    cat "$WORK/xvfb.log" >&2
+    exit 1
+fi
+DISPLAY=":$(cat "$WORK/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# measure NAME PROGRAM: one start, appended to $WORK/NAME as
+# "first-paint-milliseconds peak-kibibytes processor-milliseconds".
+measure() {
+    local line
+    line=$("$PROBE" "$2" 2>>"$WORK/programs.log") || {
+        echo "startup.sh: measuring $2 failed:" >&2
+        cat "$WORK/programs.log" >&2
+        exit 1
+    }
+    [[ $line =~ first_paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ peak_rss_kib=([0-9]+) ]]
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[3]} ${BASH_REMATCH[2]}" >>"$WORK/$1"
+}
+
+# One unmeasured start each fills the page cache and the font cache.
+measure warmup "$CALCULATOR"
+measure warmup "$FLOOR"
+for round in $(seq "$RUNS"); do
+    # Alternating the order spreads any drift of the machine evenly over both programs.
+    if ((round % 2)); then
+        measure calculator "$CALCULATOR"
+        measure floor "$FLOOR"
+    else
+        measure floor "$FLOOR"
+        measure calculator "$CALCULATOR"
+    fi
+done
+
+# median FILE COLUMN
+median() {
+    sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# figures FILE: the medians of the three columns.
+figures() { echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"; }
+
+awk -v runs="$RUNS" -v calculator="$(figures "$WORK/calculator")" \
+    -v floor="$(figures "$WORK/floor")" 'BEGIN {
+        split(calculator, c, " ")
+        split(floor, f, " ")
+        printf "Start-up under Xvfb, medians of %d runs each\n", runs
+        printf "%-20s %16s %16s %16s\n", "", "to first paint", "peak memory", "processor time"
+        printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "phasomat", c[1], c[2] / 1024, c[3]
+        printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "floor (plain Qt)", f[1], f[2] / 1024, f[3]
+        printf "%-20s %16.2f %16.2f %16.2f\n", "ratio to the floor", c[1] / f[1], c[2] / f[2],
+            c[3] / f[3]
+    }'

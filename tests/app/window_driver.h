@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/error_display.h"
+
+// Keeps the texts the window would have shown in error boxes.
+class RecordingErrorDisplay : public ErrorDisplay {
+public:
+    void ShowError(const QString& text) override { Shown.append(text); }
+    QStringList Shown;
+};
+
+inline QLocale GermanRegionalSettings() {
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The real window, shown, worked through its platform window as a user would: presses,
+// moves and releases reach whichever control lies under the pointer. Controls are named as
+// in the layout.
+class WindowDriver {
+public:
+    explicit WindowDriver(const QLocale& regionalSettings = GermanRegionalSettings());
+
+    Tfrm_KomplexeRechnung& Window() { return window_; }
+    QWidget* Control(const QString& name) const;
+    EditField* Field(const QString& name) const;
+    QString Text(const QString& name) const;
+    QColor FontColour(const QString& name) const;
+    QStringList ListLines() const;
+    QStringList Errors() const { return errors_.Shown; }
+
+    void Press(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void MoveTo(const QString& name);
+    void Release(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void Drag(const QString& from, const QString& to, Qt::MouseButton button = Qt::LeftButton);
+    // A press and a release on the same control.
+    void Click(const QString& name);
+    // A press at the spot of the last press, soon enough after its release to make a double
+    // click.
+    void SecondPress(const QString& name);
+    // Press, release and the second press; the button is released over `releaseOver`.
+    void DoubleClick(const QString& name, const QString& releaseOver = {});
+    void PressEscape();
+    void ClickLine(int line);
+    void Choose(const QString& radioGroup, const QString& item);
+    // Replaces the field's text by typing, as after selecting all of it.
+    void TypeInto(const QString& name, const QString& text);
+
+    // The images of the cursor shown while dragging `from` over `over`.
+    QImage CursorWhileOver(const QString& from, const QString& over);
+
+private:
+    QPoint WindowPointOf(const QWidget* control, QPoint local) const;
+    QPoint CentreOf(const QString& name) const;
+    QWindow* Handle() const;
+
+    RecordingErrorDisplay errors_;
+    Tfrm_KomplexeRechnung window_;
+};

@@ -1,0 +1,52 @@
+// Shows the window on the X server named by DISPLAY, works an example in it with the X
+// server's pointer (10 +j 30 plus 5 *e^j 30) and saves a picture of the window: the README's
+// screenshot, made by scripts/screenshot.
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+
+#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/application_setup.h"
+#include "app/error_display.h"
+#include "tests/app/x_pointer.h"
+
+namespace {
+
+// Generous: the X server shares a noisy machine.
+constexpr int kEventsArrive = 30000;
+
+bool WorkTheExample(Tfrm_KomplexeRechnung& window) {
+    const QStringList press{"mousedown", "1"};
+    const QStringList release{"mouseup", "1"};
+    return Xdotool(PointerTo(window.Edit_Real) + press + PointerTo(window.RealImag_txt1) + release +
+                   PointerTo(window.Edit_ZBetrag) + press + PointerTo(window.RealImag_txt2) +
+                   release + PointerTo(window.Berechnen) + QStringList{"click", "1"}) &&
+           QTest::qWaitFor([&] { return !window.RealImag_AusTxt->text().isEmpty(); },
+                           kEventsArrive);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <picture.png>\n", argv[0]);
+        return 2;
+    }
+    SetUpApplication();
+    MessageBoxErrorDisplay errorDisplay;
+    // The interface is German, so are its numbers.
+    Tfrm_KomplexeRechnung window(errorDisplay, QLocale(QLocale::German, QLocale::Germany));
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window) || !WorkTheExample(window)) {
+        std::fprintf(stderr, "%s: the example could not be worked in the window\n", argv[0]);
+        return 1;
+    }
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
