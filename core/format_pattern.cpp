@@ -23,6 +23,14 @@ char DigitAt(const DecimalDigits& value, int weight) {
     return value.digits[index];
 }
 
+// Inserted rather than concatenated to a literal: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// const char* + std::string.
+std::string WithSign(bool negative, std::string text) {
+    if (negative)
+        text.insert(0, 1, '-');
+    return text;
+}
+
 // A separator goes only in front of at least one digit.
 std::string Joined(std::string integer, const std::string& fraction, std::string_view separator) {
     if (!fraction.empty())
@@ -55,7 +63,7 @@ std::string FormatFixed(const FloatPattern& pattern, bool negative, const Decima
     }
 
     const bool sign = negative && (!rounded.digits.empty() || signedZero);
-    return (sign ? "-" : "") + Joined(integer, fraction, separator);
+    return WithSign(sign, Joined(integer, fraction, separator));
 }
 
 std::string FormatScientific(const FloatPattern& pattern, bool negative,
@@ -68,17 +76,17 @@ std::string FormatScientific(const FloatPattern& pattern, bool negative,
     if (static_cast<int>(exponent.size()) < pattern.exponentZeros)
         exponent.insert(0, pattern.exponentZeros - exponent.size(), '0');
 
-    return (negative ? "-" : "") +
-           Joined(rounded.digits.substr(0, 1), rounded.digits.substr(1), separator) + "E" +
-           (rounded.exponent < 0 ? "-" : "+") + exponent;
+    return WithSign(negative,
+                    Joined(rounded.digits.substr(0, 1), rounded.digits.substr(1), separator) + "E" +
+                        (rounded.exponent < 0 ? "-" : "+") + exponent);
 }
 
 std::string FormatGeneral(bool negative, const DecimalDigits& digits, std::string_view separator) {
     DecimalDigits rounded = RoundHalfUp(digits, kGeneralDigits);
     rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
-    return (negative ? "-" : "") +
-           Joined(rounded.digits.substr(0, 1), rounded.digits.substr(1), separator) + "E" +
-           std::to_string(rounded.exponent);
+    return WithSign(negative,
+                    Joined(rounded.digits.substr(0, 1), rounded.digits.substr(1), separator) + "E" +
+                        std::to_string(rounded.exponent));
 }
 
 }  // namespace
