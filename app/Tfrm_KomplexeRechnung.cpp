@@ -1,5 +1,7 @@
 #include "app/Tfrm_KomplexeRechnung.h"
 
+#include "app/accessible_texts.h"
+#include "app/keyboard_path.h"
 #include "app/window_layout.h"
 #include "core/fault.h"
 
@@ -10,6 +12,8 @@ Tfrm_KomplexeRechnung::Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay,
     state_.DecimalSeparator = regionalSettings.decimalPoint().toStdString();
     BindHandlers();
     BindDragAndDrop();
+    InstallKeyboardPath(*this, *drag_);
+    DescribeControls(*this);
     FormCreate();
 }
 

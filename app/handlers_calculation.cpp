@@ -1,4 +1,5 @@
 #include "app/Tfrm_KomplexeRechnung.h"
+#include "app/accessible_texts.h"
 #include "app/colours.h"
 #include "calc/calculation.h"
 
@@ -27,6 +28,7 @@ void Window::BerechnenClick() {
 void Window::SetResultFontColour(const QColor& colour) {
     for (ResultField field : phasomat::calc::kResultFieldsInWritingOrder) {
         ResultFieldControl(field)->SetFontColour(colour);
+        DescribeResultState(*ResultFieldControl(field));
     }
 }
 

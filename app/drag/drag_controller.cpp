@@ -24,12 +24,24 @@ struct DragController::Impl {
         return nullptr;
     }
 
-    bool Accepts(QWidget* target) const {
+    bool Accepts(QWidget* target, QWidget* from) const {
         if (!target) {
             return false;
         }
         const auto handler = dragOver.find(target);
-        return handler != dragOver.end() && handler->second(source);
+        return handler != dragOver.end() && handler->second(from);
+    }
+
+    // False when the source's start-of-drag action failed; the drag then does not begin.
+    bool StartActionSucceeds(QWidget* from) const {
+        const auto start = startDrag.find(from);
+        return start == startDrag.end() || start->second();
+    }
+
+    void DropOn(QWidget* target, QWidget* dragged) {
+        if (const auto drop = dropHandlers.find(target); drop != dropHandlers.end()) {
+            drop->second(dragged);
+        }
     }
 
     void ShowAnswerOf(QWidget* target) {
@@ -39,9 +51,9 @@ struct DragController::Impl {
         const auto kind = cursorKinds.find(source);
         const bool multiple =
             kind != cursorKinds.end() && kind->second == CursorKind::MultipleItems;
-        const QCursor& cursor = !Accepts(target) ? cursors->NoDrop
-                                : multiple       ? cursors->MultipleItems
-                                                 : cursors->SingleItem;
+        const QCursor& cursor = !Accepts(target, source) ? cursors->NoDrop
+                                : multiple               ? cursors->MultipleItems
+                                                         : cursors->SingleItem;
         if (&cursor == shownCursor) {
             return;
         }
@@ -79,12 +91,10 @@ struct DragController::Impl {
     void DropAt(QPoint global) {
         QWidget* const dragged = source;
         QWidget* const target = TargetAt(global);
-        const bool accepted = Accepts(target);
+        const bool accepted = Accepts(target, dragged);
         Stop();
         if (accepted) {
-            if (const auto drop = dropHandlers.find(target); drop != dropHandlers.end()) {
-                drop->second(dragged);
-            }
+            DropOn(target, dragged);
         }
         emit owner.DragEnded();
     }
@@ -211,14 +221,20 @@ void DragController::MakeAutomaticSource(QWidget* source) {
 }
 
 void DragController::BeginDrag(QWidget* source, Qt::MouseButton button) {
-    if (IsDragging() || !source) {
-        return;
-    }
-    if (const auto start = impl_->startDrag.find(source);
-        start != impl_->startDrag.end() && !start->second()) {
+    if (IsDragging() || !source || !impl_->StartActionSucceeds(source)) {
         return;
     }
     impl_->Start(source, button);
+}
+
+void DragController::DragAtOnce(QWidget* source, QWidget* target) {
+    if (IsDragging() || !impl_->StartActionSucceeds(source)) {
+        return;
+    }
+    if (impl_->Accepts(target, source)) {
+        impl_->DropOn(target, source);
+    }
+    emit DragEnded();
 }
 
 bool DragController::IsDragging() const {

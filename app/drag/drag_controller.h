@@ -37,6 +37,9 @@ public:
 
     // Begins a drag of `source` now; the release of `button` ends it.
     void BeginDrag(QWidget* source, Qt::MouseButton button);
+    // A whole drag of `source` onto `target` without the pointer, for the keyboard: the same
+    // start-of-drag action and, if `target` accepts, the same drop as a press and release.
+    void DragAtOnce(QWidget* source, QWidget* target);
     bool IsDragging() const;
     QWidget* Source() const;
 

@@ -1,6 +1,8 @@
 #include "app/widgets/edit_field.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <optional>
 
@@ -66,6 +68,18 @@ void EditField::mouseDoubleClickEvent(QMouseEvent* event) {
         emit DoubleClicked();
     }
     emit MouseDown(event->button());
+}
+
+// Every press on a field with a mouse-down handler begins a drag, so the pointer never opens
+// its menu; not even when the drag fails to start, where a menu left open under the moving
+// pointer would run whatever item the release lands on.
+void EditField::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        isSignalConnected(QMetaMethod::fromSignal(&EditField::MouseDown))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(event);
 }
 
 void EditField::keyPressEvent(QKeyEvent* event) {

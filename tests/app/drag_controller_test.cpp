@@ -336,6 +336,45 @@ private slots:
         QTest::keyClick(window_->Control("plain"), Qt::Key_Tab);
         QCOMPARE(window_->focusWidget(), window_->Control("result"));
     }
+
+    // The keyboard's drag: the start action and the drop of a press and release, no cursor.
+    void dragAtOnceStartsAndDropsWhereAccepted_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("outcome");
+        QTest::newRow("input on operand")
+            << "input"
+            << "operand" << QStringList({"start", "drop input on operand", "ended"});
+        QTest::newRow("result on the list")
+            << "result"
+            << "memory" << QStringList({"drop result on memory", "ended"});
+        QTest::newRow("input on plain is refused after the start")
+            << "input"
+            << "plain" << QStringList({"start", "ended"});
+        QTest::newRow("operand on input is refused") << "operand"
+                                                     << "input" << QStringList({"ended"});
+    }
+    void dragAtOnceStartsAndDropsWhereAccepted() {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QStringList, outcome);
+        window_->controller->DragAtOnce(window_->Control(source), window_->Control(target));
+        QVERIFY(!window_->controller->IsDragging());
+        QCOMPARE(window_->Outcome(), outcome);
+        QCOMPARE(ShownCursor(), "none");
+    }
+
+    void dragAtOnceDropsNothingAfterAFailedStartOrDuringADrag() {
+        window_->startSucceeds = false;
+        window_->controller->DragAtOnce(window_->Control("input"), window_->Control("operand"));
+        QCOMPARE(window_->events, QStringList({"start"}));
+
+        window_->events.clear();
+        Press("operand", Qt::LeftButton);
+        window_->controller->DragAtOnce(window_->Control("result"), window_->Control("memory"));
+        ReleaseAt("operand", Qt::LeftButton);
+        QCOMPARE(window_->Outcome(), QStringList({"drop operand on operand", "ended"}));
+    }
 };
 
 QTEST_MAIN(DragControllerTest)

@@ -30,6 +30,7 @@ private slots:
     void textThatIsNoNumberIsReportedAtTheDrop_data();
     void textThatIsNoNumberIsReportedAtTheDrop();
     void faultAtStartOfDragShowsAndBeginsNoDrag();
+    void rightPressWhoseDragFailsOpensNoMenu();
 };
 
 void DragWiringTest::anyFieldOfTheComponentGroupDragsItsValue_data() {
@@ -290,6 +291,19 @@ void DragWiringTest::faultAtStartOfDragShowsAndBeginsNoDrag() {
     driver.Release("RealImag_txt1");
     QCOMPARE(driver.Text("RealImag_txt1"), "");
     QCOMPARE(driver.Errors().size(), 1);
+}
+
+// A menu left open under the pointer would run whatever item the release lands on.
+void DragWiringTest::rightPressWhoseDragFailsOpensNoMenu() {
+    WindowDriver driver;
+    driver.TypeInto("Edit_Real", "1E4000");
+    driver.TypeInto("Edit_Imag", "1E4000");
+    driver.Press("Edit_Imag", Qt::RightButton);
+    QCOMPARE(driver.Errors(), QStringList{"Überlauf bei Fließkommaoperation."});
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    driver.MoveTo("Edit_ZBetrag");
+    driver.Release("Edit_ZBetrag", Qt::RightButton);
+    QCOMPARE(driver.Text("Edit_Imag"), "1E4000");
 }
 
 QTEST_MAIN(DragWiringTest)

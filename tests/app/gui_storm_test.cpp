@@ -1,6 +1,9 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 
@@ -15,7 +18,7 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 20261216;
 #if defined(__SANITIZE_ADDRESS__)
 // Instrumented, every action takes many times as long; the sanitizers watch each one.
-constexpr int kDefaultActions = 2000;
+constexpr int kDefaultActions = 5000;
 #else
 constexpr int kDefaultActions = 20000;
 #endif
@@ -55,6 +58,34 @@ QString Tally(const QStringList& messages) {
         tally.append(QString("%1 × %2").arg(count.value()).arg(count.key()));
     }
     return tally.join(", ");
+}
+
+// A crash ends the run before any failure message: the action under way is told first.
+volatile std::sig_atomic_t actionUnderWay = -1;
+struct sigaction previousSegv, previousAbort;
+
+void TellActionAndCrash(int signal) {
+    char text[48] = "storm: crashed in action ";
+    std::size_t length = sizeof("storm: crashed in action ") - 1;
+    char digits[12];
+    int count = 0;
+    for (long action = actionUnderWay; count == 0 || action > 0; action /= 10) {
+        digits[count++] = static_cast<char>('0' + action % 10);
+    }
+    while (count > 0) {
+        text[length++] = digits[--count];
+    }
+    text[length++] = '\n';
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text, length);
+    sigaction(signal, signal == SIGSEGV ? &previousSegv : &previousAbort, nullptr);
+    std::raise(signal);
+}
+
+void TellActionOnCrash() {
+    struct sigaction tell = {};
+    tell.sa_handler = TellActionAndCrash;
+    sigaction(SIGSEGV, &tell, &previousSegv);
+    sigaction(SIGABRT, &tell, &previousAbort);
 }
 
 // A popup left open by a right click (the field's own menu) is closed as a user would.
@@ -100,6 +131,8 @@ void GuiStormTest::survivesRandomUserActions() {
     std::deque<QString> recent;
     QElapsedTimer clock;
     clock.start();
+    qInfo("storm: seed %llu, %d actions", static_cast<unsigned long long>(seed), count);
+    TellActionOnCrash();
 
     const auto check = [&](const StormAction& action, const WindowSnapshot& before,
                            int errorsBefore, int index) {
@@ -124,7 +157,7 @@ void GuiStormTest::survivesRandomUserActions() {
                                  .arg(index)
                                  .arg(action.description, failure)
                                  .arg(QStringList(recent.begin(), recent.end()).join("\n  "))
-                                 .arg(index + 1)));
+                                 .arg(std::min(index + 1, count))));
         }
     };
 
@@ -132,6 +165,7 @@ void GuiStormTest::survivesRandomUserActions() {
     for (int index = 0; index < count; ++index) {
         const WindowSnapshot before = TakeSnapshot(driver.Window());
         const int errorsBefore = driver.Errors().size();
+        actionUnderWay = index;
         check(actions.Next(), before, errorsBefore, index);
         if (QTest::currentTestFailed()) {
             return;
@@ -143,6 +177,7 @@ void GuiStormTest::survivesRandomUserActions() {
     for (int line = 0; line < lines; ++line) {
         const WindowSnapshot before = TakeSnapshot(driver.Window());
         const int errorsBefore = driver.Errors().size();
+        actionUnderWay = count + line;
         check(actions.RecallLine(line), before, errorsBefore, count + line);
         if (QTest::currentTestFailed()) {
             return;

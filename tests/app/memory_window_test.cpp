@@ -18,6 +18,8 @@ private slots:
 
     void dropAppendsLineInTheDisplayKindOfTheMoment_data();
     void dropAppendsLineInTheDisplayKindOfTheMoment();
+    void eachValueFieldStoresItsOwnValue_data();
+    void eachValueFieldStoresItsOwnValue();
     void listOnItselfStoresNothing();
     void fullListRefusesTheNextValue();
     void labelReplacesTheTailAndKeepsTheSelection();
@@ -54,6 +56,36 @@ void MemoryWindowTest::dropAppendsLineInTheDisplayKindOfTheMoment() {
     driver.Choose("ZahlenDarstellungsArt", displayKind);
     driver.Drag(source, "ListBox1", button);
     QCOMPARE(driver.ListLines(), (QStringList{kStartExponentialLine, line}));
+}
+
+void MemoryWindowTest::eachValueFieldStoresItsOwnValue_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("line");
+    const QString result = "Z= -118,30127 +j -104,903811 = 158,113883 *e^j ";
+    QTest::newRow("RealImag_txt1") << "RealImag_txt1" << kStartInputLine;
+    QTest::newRow("Expotential_txt1") << "Expotential_txt1" << kStartInputLine;
+    QTest::newRow("RealImag_txt2") << "RealImag_txt2"
+                                   << "Z= -4,330127 +j 2,5 = 5,0 *e^j 150,0";
+    QTest::newRow("Expotential_txt2") << "Expotential_txt2"
+                                      << "Z= -4,330127 +j 2,5 = 5,0 *e^j 150,0";
+    QTest::newRow("RealImag_AusTxt") << "RealImag_AusTxt" << result + "221,565051";
+    QTest::newRow("Expotential_AusTxt1") << "Expotential_AusTxt1" << result + "221,565051";
+    QTest::newRow("Expotential_AusTxt2") << "Expotential_AusTxt2" << result + "-138,434949";
+}
+
+// The product of 10 +j 30 and 5 *e^j 150 has the raw angle 221,565051, shown in range as
+// -138,434949.
+void MemoryWindowTest::eachValueFieldStoresItsOwnValue() {
+    QFETCH(QString, source);
+    QFETCH(QString, line);
+    WindowDriver driver;
+    driver.TypeInto("Edit_Phi", "150");
+    driver.Drag("Edit_Real", "RealImag_txt1");
+    driver.Drag("Edit_Phi", "RealImag_txt2");
+    driver.Choose("Operator", "*");
+    driver.Click("Berechnen");
+    driver.Drag(source, "ListBox1");
+    QCOMPARE(driver.ListLines(), QStringList{line});
 }
 
 // A click on a line is such a drop: it selects the line and stores nothing.

@@ -37,7 +37,6 @@ public:
 
     // After the invariants have accepted the list.
     void AcceptLines(const QList<int>& displayModes) { lineModes_ = displayModes; }
-    const QList<int>& LineModes() const { return lineModes_; }
 
 private:
     StormAction PressAndRelease();
