@@ -117,10 +117,10 @@ std::vector<ControlRow> ControlTable() {
 
 #undef CONTROL
 
-QFont FontOf(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+QFont FontOf(const FontSpec& face) {
+    QFont font(face.family);
+    font.setPixelSize(face.pixelSize);
+    font.setBold(face.bold);
     return font;
 }
 
