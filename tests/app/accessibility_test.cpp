@@ -19,40 +19,6 @@ private slots:
 
 namespace {
 
-const QStringList kControls{
-    "GroupBox1",
-    "GroupBox2",
-    "Label2",
-    "Edit_Real",
-    "Edit_Imag",
-    "clear_RealImag",
-    "ImagVorzeichen",
-    "GroupBox3",
-    "Label4",
-    "Label5",
-    "Edit_ZBetrag",
-    "Edit_Phi",
-    "clear_ZB",
-    "PhiVorzeichen",
-    "GroupBox4",
-    "ListBox1",
-    "GroupBox6",
-    "Edit_Merker",
-    "Button1",
-    "clear_Speicher",
-    "GroupBox5",
-    "RealImag_txt1",
-    "Expotential_txt1",
-    "RealImag_txt2",
-    "Expotential_txt2",
-    "RealImag_AusTxt",
-    "Expotential_AusTxt1",
-    "Operator",
-    "Berechnen",
-    "Expotential_AusTxt2",
-    "ZahlenDarstellungsArt",
-};
-
 QString Announced(QWidget* control, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(text) : QString();
@@ -66,9 +32,9 @@ const QStringList kResultFields{"RealImag_AusTxt", "Expotential_AusTxt1", "Expot
 // listener nothing.
 void AccessibilityTest::everyControlHasItsOwnNameAndADescription() {
     WindowDriver driver;
-    QCOMPARE(kControls.size(), 31);
+    QCOMPARE(ControlNames().size(), 31);
     QStringList names;
-    for (const QString& control : kControls) {
+    for (const QString& control : ControlNames()) {
         const QString name = Announced(driver.Control(control), QAccessible::Name);
         QVERIFY2(!name.isEmpty() && name != control, qPrintable(control));
         QVERIFY2(!Announced(driver.Control(control), QAccessible::Description).isEmpty(),

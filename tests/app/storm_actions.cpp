@@ -7,41 +7,10 @@
 
 namespace {
 
-const QStringList kControls = {"GroupBox1",
-                               "GroupBox2",
-                               "Label2",
-                               "Edit_Real",
-                               "Edit_Imag",
-                               "clear_RealImag",
-                               "ImagVorzeichen",
-                               "GroupBox3",
-                               "Label4",
-                               "Label5",
-                               "Edit_ZBetrag",
-                               "Edit_Phi",
-                               "clear_ZB",
-                               "PhiVorzeichen",
-                               "GroupBox4",
-                               "ListBox1",
-                               "GroupBox6",
-                               "Edit_Merker",
-                               "Button1",
-                               "clear_Speicher",
-                               "GroupBox5",
-                               "RealImag_txt1",
-                               "Expotential_txt1",
-                               "RealImag_txt2",
-                               "Expotential_txt2",
-                               "RealImag_AusTxt",
-                               "Expotential_AusTxt1",
-                               "Operator",
-                               "Berechnen",
-                               "Expotential_AusTxt2",
-                               "ZahlenDarstellungsArt"};
 // Pressed at random; "clear_Speicher" has an action of its own, rare enough that the list
 // fills up to its last line now and then.
 const QStringList kPressedControls = [] {
-    QStringList controls = kControls;
+    QStringList controls = ControlNames();
     controls.removeOne("clear_Speicher");
     return controls;
 }();
@@ -299,7 +268,7 @@ QString StormActions::ControlUnder(const QString& name) const {
     const QWidget* aimed = driver_.Control(name);
     for (const QWidget* widget = QApplication::widgetAt(aimed->mapToGlobal(aimed->rect().center()));
          widget; widget = widget->parentWidget()) {
-        if (kControls.contains(widget->objectName())) {
+        if (ControlNames().contains(widget->objectName())) {
             return widget->objectName();
         }
     }

@@ -4,6 +4,43 @@
 #include <QRadioButton>
 #include <QTest>
 
+const QStringList& ControlNames() {
+    static const QStringList names{
+        "GroupBox1",
+        "GroupBox2",
+        "Label2",
+        "Edit_Real",
+        "Edit_Imag",
+        "clear_RealImag",
+        "ImagVorzeichen",
+        "GroupBox3",
+        "Label4",
+        "Label5",
+        "Edit_ZBetrag",
+        "Edit_Phi",
+        "clear_ZB",
+        "PhiVorzeichen",
+        "GroupBox4",
+        "ListBox1",
+        "GroupBox6",
+        "Edit_Merker",
+        "Button1",
+        "clear_Speicher",
+        "GroupBox5",
+        "RealImag_txt1",
+        "Expotential_txt1",
+        "RealImag_txt2",
+        "Expotential_txt2",
+        "RealImag_AusTxt",
+        "Expotential_AusTxt1",
+        "Operator",
+        "Berechnen",
+        "Expotential_AusTxt2",
+        "ZahlenDarstellungsArt",
+    };
+    return names;
+}
+
 WindowDriver::WindowDriver(const QLocale& regionalSettings) : window_(errors_, regionalSettings) {
     window_.show();
     window_.activateWindow();

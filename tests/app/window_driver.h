@@ -13,6 +13,10 @@ public:
     QStringList Shown;
 };
 
+// The 31 controls of the layout, in its order. A function, so that lists built from it at
+// start-up never see it unmade.
+const QStringList& ControlNames();
+
 inline QLocale GermanRegionalSettings() {
     return QLocale(QLocale::German, QLocale::Germany);
 }
