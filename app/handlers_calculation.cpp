@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/accessible_texts.h"
 #include "app/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's actions without the window: "=", a drop on an operand field, a full memory.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: reading a field and writing a number by each pattern the window uses.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on an X display and measures, from outside the program, the time from its
 // start to the first paint of its window, its peak resident memory and the processor time it
 // used from start to end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: the calculator's window made the plainest way Qt
 // allows. The same 31 controls of the same kinds, places and texts, but plain Qt classes
 // with the default style, font and colours, no handlers and no calculator behind them.

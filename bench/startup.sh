@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator against the floor that Qt itself sets: under a fresh Xvfb, the
 # time from the process start to the first paint of the window, the peak resident memory and
 # the processor time of a start and close, of the calculator and of bench/floor_window (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full user action through the real window on the offscreen platform: a drag from the
 // real-part input field onto the first operand field, then a click on "=", including the
 // repaint of the fields that changed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build <dir> --target package` (or scripts/package) makes a .deb of the install rules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME phasomat)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SVG is the one drawing of the icon; the PNG sizes are rendered from it at build time so
 # they cannot drift apart. Desktops without SVG support pick the nearest PNG.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

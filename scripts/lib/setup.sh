@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: install what is missing, then configure and build.
 # Sourced, not run.
 
@@ -10,6 +11,12 @@ PHASOMAT_PACKAGES=(
     fonts-liberation fontconfig
     clang libclang-rt-14-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev
+    # the exact arithmetic on every processor
+    libmpfr-dev
+    # the saved memory list, German texts of Qt's own dialogs, the package's checks
+    nlohmann-json3-dev qt6-translations-l10n lintian
+    # the phasor diagram and its export
+    qt6-svg-dev
 )
 
 phasomat_missing_packages() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the window on the X server named by DISPLAY, works an example in it with the X
 // server's pointer (10 +j 30 plus 5 *e^j 30) and saves a picture of the window: the README's
 // screenshot, made by scripts/screenshot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatPattern against a reference that starts from glibc's exact decimal expansion of each
 // value and rounds by plain string arithmetic: 18 digits ties to even, then half up.
 #include <gtest/gtest.h>

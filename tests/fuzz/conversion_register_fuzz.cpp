@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two values, loaded as (Re, Im) and as (Betrag, Phi): the register faults only where a square,
 // their sum or Im/Re exceeds the range, never returns NaN or infinity, keeps the two pairs
 // apart, and a polar pair converted to components converts back to itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pattern, a separator and a value: FormatPattern writes the value in the shape its pattern
 // allows, close to the value, and never faults. Input: a byte choosing the pattern, a byte
 // choosing the separator, then the value as ReadValues reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text: StrToZahl accepts exactly its syntax, gives the value of the text (or of the
 // mantissa digits read before the failing character) and faults only beyond the range.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digits 1 to 25, a separator and a value: ZahlToIngStr writes a mantissa by its cut pattern
 // and an exponent that is a multiple of three, and faults only where 10^|e| leaves the range.
 // Input: a byte choosing the digits, a byte choosing the separator, then the value as

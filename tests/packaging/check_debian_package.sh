@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build tree, unpacks it into a scratch folder and checks files and
 # control fields.
 # Usage: check_debian_package.sh <build dir> <list of expected files> <project version>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch DESTDIR and checks what landed there.
 # Usage: check_install_tree.sh <build dir> <list of expected files>
 set -euo pipefail

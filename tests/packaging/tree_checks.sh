@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Checks of an installed file tree (rooted where / would be), shared by the install and the
 # Debian package tests. Sourced, not run.
