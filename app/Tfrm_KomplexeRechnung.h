@@ -61,6 +61,10 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
+    // outside their division shown in the error box.
+    void RunOperation(phasomat::calc::Operation operation);
+
 private:
     void FormCreate();
 
@@ -144,6 +148,7 @@ private:
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;
+    void WriteResult();
     void SetResultFontColour(const QColor& colour);
 
     ErrorDisplay& errorDisplay_;
