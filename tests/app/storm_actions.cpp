@@ -124,6 +124,7 @@ StormAction StormActions::Next() {
         {300, &StormActions::EditingKey},
         {800, &StormActions::ChooseItem},
         {1000, &StormActions::ClickButton},
+        {300, &StormActions::MenuOperation},
         {500, &StormActions::ClickLine},
         {195, &StormActions::RecallRandomLine},
         {5, &StormActions::ClearMemory},
@@ -360,6 +361,23 @@ StormAction StormActions::ClickButton() {
         roll -= kWeights[index++];
     }
     return Click(kButtons[index]);
+}
+
+// One of the operations of the menu "Rechnen": like "=", it writes the results or fails.
+StormAction StormActions::MenuOperation() {
+    static const std::pair<phasomat::calc::Operation, const char*> kOperations[] = {
+        {phasomat::calc::Operation::Parallel, "parallel"},
+        {phasomat::calc::Operation::Reciprocal, "reciprocal"},
+        {phasomat::calc::Operation::Conjugate, "conjugate"},
+        {phasomat::calc::Operation::SquareRoot, "square root"},
+        {phasomat::calc::Operation::Square, "square"},
+        {phasomat::calc::Operation::Negation, "negation"}};
+    const auto& [operation, name] = kOperations[Pick(random_, std::size(kOperations))];
+    StormAction action;
+    action.description = QString("menu operation %1").arg(name);
+    driver_.Window().RunOperation(operation);
+    AddButtonEffects(action, "Berechnen");
+    return action;
 }
 
 StormAction StormActions::ClearMemory() {
