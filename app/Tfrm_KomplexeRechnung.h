@@ -61,6 +61,10 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // What the menus ask of the window; each runs the same handler as the mouse would.
+    void Calculate();  // a click on "="
+    // With the focus on a drag source, what a drag from it onto `target` does.
+    void SendFocusedValueTo(QWidget* target);
     // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
     // outside their division shown in the error box.
     void RunOperation(phasomat::calc::Operation operation);
