@@ -363,19 +363,18 @@ StormAction StormActions::ClickButton() {
     return Click(kButtons[index]);
 }
 
-// One of the operations of the menu "Rechnen": like "=", it writes the results or fails.
+// One of the operations of the menu "Rechnen" by its keys, sent where the focus is: like "=",
+// it writes the results or fails.
 StormAction StormActions::MenuOperation() {
-    static const std::pair<phasomat::calc::Operation, const char*> kOperations[] = {
-        {phasomat::calc::Operation::Parallel, "parallel"},
-        {phasomat::calc::Operation::Reciprocal, "reciprocal"},
-        {phasomat::calc::Operation::Conjugate, "conjugate"},
-        {phasomat::calc::Operation::SquareRoot, "square root"},
-        {phasomat::calc::Operation::Square, "square"},
-        {phasomat::calc::Operation::Negation, "negation"}};
-    const auto& [operation, name] = kOperations[Pick(random_, std::size(kOperations))];
+    static const std::pair<Qt::Key, const char*> kOperations[] = {
+        {Qt::Key_P, "parallel"},    {Qt::Key_K, "reciprocal"}, {Qt::Key_J, "conjugate"},
+        {Qt::Key_W, "square root"}, {Qt::Key_Q, "square"},     {Qt::Key_N, "negation"}};
+    const auto& [key, name] = kOperations[Pick(random_, std::size(kOperations))];
     StormAction action;
-    action.description = QString("menu operation %1").arg(name);
-    driver_.Window().RunOperation(operation);
+    action.description = QString("Ctrl+Shift+%1 (%2)").arg(QChar(key), name);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &driver_.MainWindow(), key,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     AddButtonEffects(action, "Berechnen");
     return action;
 }
