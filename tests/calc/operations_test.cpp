@@ -105,8 +105,8 @@ TEST_P(WorkedOperation, WritesTheResultFieldsInEveryDisplayMode) {
     }
 }
 
-// The real part 1,6667E-19 of a result at 90 degrees is not in the exact value: it is the
-// register's cos(90) with the nearest Extended pi, as for any such value.
+// The 1,6667E-19 written for the real part of a result at 90 degrees is not in the exact value:
+// it is the register's cos(90) with the nearest Extended pi, as for any such value.
 INSTANTIATE_TEST_SUITE_P(
     Worked, WorkedOperation,
     ::testing::Values(
