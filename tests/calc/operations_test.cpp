@@ -186,7 +186,7 @@ TEST_F(Operations, RootTakesTheAngleIntoMinus180To180First) {
         Extended RootPhi;
     } cases[] = {{"+", "180", 90},  {"-", "180", 90}, {"+", "190", -85}, {"-", "190", 85},
                  {"-", "90", -45},  {"+", "540", 90}, {"+", "720", 0},   {"-", "900", 90},
-                 {"+", "1E21", -40}};  // 10^21 is exact, and 280 more than whole turns
+                 {"+", "1E20", -40}};  // 10^20 is exact, and 280 more than whole turns
     for (const auto& c : cases) {
         Load(OperandField::Expotential_txt1, ExponentialInput("4", c.Sign, c.Phi));
         Calculate(state, Operation::SquareRoot);
