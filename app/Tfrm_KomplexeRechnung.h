@@ -65,6 +65,9 @@ public:
     void Calculate();  // a click on "="
     // With the focus on a drag source, what a drag from it onto `target` does.
     void SendFocusedValueTo(QWidget* target);
+    // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
+    // outside their division shown in the error box.
+    void RunOperation(phasomat::calc::Operation operation);
 
 private:
     void FormCreate();
@@ -149,6 +152,7 @@ private:
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;
+    void WriteResult();
     void SetResultFontColour(const QColor& colour);
 
     ErrorDisplay& errorDisplay_;
