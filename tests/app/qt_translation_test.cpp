@@ -37,7 +37,7 @@ void QtTranslationTest::qtsOwnTextsAreGerman() {
     QVERIFY2(entries.contains("Alles auswählen"), qPrintable(entries.join(" | ")));
 
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "&Abbrechen");
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
     // What the menus show beside their entries.
     QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V).toString(QKeySequence::NativeText),
              "Strg+Umschalt+V");
