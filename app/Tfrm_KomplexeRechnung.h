@@ -61,6 +61,13 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // The clipboard, for the menu "Bearbeiten".
+    // "Kopieren": the focused field's selection, or its whole text; the selected list line.
+    void CopyFromFocus();
+    // "Als Zahl einfügen": the clipboard's number into the input group its form names; text
+    // that is no number changes nothing and is named in a message.
+    void PasteAsNumber();
+
 private:
     void FormCreate();
 

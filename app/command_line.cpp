@@ -3,14 +3,13 @@
 
 #include <string_view>
 
+#include "app/program_info.h"
 #include "phasomat_version.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Aufruf: phasomat [OPTION]\n"
-    "Rechner für komplexe Zahlen (Zeiger) der Elektrotechnik. Ohne Option öffnet er\n"
-    "sein Fenster.\n"
+    "Ohne Option öffnet sich das Fenster des Rechners.\n"
     "\n"
     "  -h, --help     diese Hilfe zeigen und beenden\n"
     "      --version  die Version zeigen und beenden\n"
@@ -34,7 +33,7 @@ std::optional<int> RunInformationOption(int argc, const char* const* argv, std::
             return 0;
         }
         if (option == "--help" || option == "-h") {
-            out << kHelp;
+            out << "Aufruf: phasomat [OPTION]\n" << kProgramDescription << ".\n" << kHelp;
             return 0;
         }
     }
