@@ -12,6 +12,8 @@ struct ShortcutRow {
     QString Keys;   // "Strg+C", several joined by ", "
     QString Entry;  // "Kopieren"
     QString Menu;   // "Bearbeiten"
+
+    bool operator==(const ShortcutRow&) const = default;
 };
 
 // Every entry of the menu bar that has keys, in menu order, and after them the Alt keys of
