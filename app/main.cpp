@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <iostream>
 
-#include "app/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/error_display.h"
+#include "app/main_window.h"
 #include "app/qt_translation.h"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (!InstallGermanQtTexts(application))
         std::cerr << "phasomat: Qts deutsche Texte (qtbase_de.qm) fehlen, sie bleiben englisch\n";
     MessageBoxErrorDisplay errorDisplay;
-    Tfrm_KomplexeRechnung frm_KomplexeRechnung(errorDisplay, QLocale::system());
-    frm_KomplexeRechnung.show();
+    PhasomatWindow window(errorDisplay, QLocale::system());
+    window.show();
     return application.exec();
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "app/application_setup.h"
 #include "tests/app/window_driver.h"
 
-// "Kopieren" and "Als Zahl einfügen" on the window: what is copied from each kind of field,
-// which group a pasted number fills, and that a refused text changes nothing.
+// "Kopieren" (Ctrl+C) and "Als Zahl einfügen" (Ctrl+Shift+V) on the window: what is copied from
+// each kind of field, which group a pasted number fills, and that a refused text changes nothing.
 class ClipboardWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -22,6 +23,7 @@ private slots:
     void pasteFillsTheGroupItsFormNames();
     void refusedPasteChangesNothing();
     void copiedResultPastesBackToItsValue();
+    void menuEntriesRunTheSameCommands();
 };
 
 namespace {
@@ -35,6 +37,18 @@ QStringList InputTexts(const WindowDriver& driver) {
         texts << driver.Text(field);
     }
     return texts;
+}
+
+void Copy(WindowDriver& driver, const QString& focus) {
+    QWidget* control = driver.Control(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+}
+
+void PasteAsNumber(WindowDriver& driver, const QString& focus = "Edit_Real") {
+    QWidget* control = driver.Control(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 void Calculate(WindowDriver& driver) {
@@ -67,10 +81,11 @@ void ClipboardWindowTest::copyTakesTheWholeTextOrTheSelection() {
     WindowDriver driver;
     Calculate(driver);
     EditField* control = driver.Field(field);
-    control->setFocus();
+    const QString shown = control->text();
     control->setSelection(0, selectionLength);
-    driver.Window().CopyFromFocus();
+    Copy(driver, field);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(control->text(), shown);  // a sign field's key filter saw no key
 }
 
 void ClipboardWindowTest::copyFromTheListTakesTheSelectedLine() {
@@ -79,8 +94,7 @@ void ClipboardWindowTest::copyFromTheListTakesTheSelectedLine() {
     driver.Drag("Edit_ZBetrag", "ListBox1");
     driver.ClickLine(1);
     driver.Click("Button1");  // the label is part of the line
-    driver.Window().ListBox1->setFocus();
-    driver.Window().CopyFromFocus();
+    Copy(driver, "ListBox1");
     QCOMPARE(QGuiApplication::clipboard()->text(),
              "Z= 4,330127 +j 2,5 = 5,0 *e^j 30,0   //...Z1  Motor1");
 }
@@ -88,8 +102,7 @@ void ClipboardWindowTest::copyFromTheListTakesTheSelectedLine() {
 void ClipboardWindowTest::nothingToCopyKeepsTheClipboard() {
     WindowDriver driver;
     for (const char* control : {"RealImag_AusTxt", "ListBox1", "Berechnen"}) {
-        driver.Control(control)->setFocus();
-        driver.Window().CopyFromFocus();
+        Copy(driver, control);
         QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
     }
 }
@@ -98,31 +111,35 @@ void ClipboardWindowTest::pasteFillsTheGroupItsFormNames_data() {
     QTest::addColumn<QLocale>("regionalSettings");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("fields");  // the six input fields afterwards
+    QTest::addColumn<QString>("focus");       // wherever it is
 
     const QLocale german = GermanRegionalSettings();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("component, German") << german << "3,5-4,25j\n"
-                                       << QStringList{"3,5", "-", "4,25", "5", "+", "30"};
+    QTest::newRow("component, German")
+        << german << "3,5-4,25j\n"
+        << QStringList{"3,5", "-", "4,25", "5", "+", "30"} << "Edit_Real";
     QTest::newRow("exponential, German")
-        << german << "5∠30°" << QStringList{"10", "+", "30", "5", "+", "30"};
+        << german << "5∠30°" << QStringList{"10", "+", "30", "5", "+", "30"} << "PhiVorzeichen";
     QTest::newRow("program's exponential form, English")
         << english << "1.2346E+04 *e^j -45.0"
-        << QStringList{"10", "+", "30", "1.2346E+04", "-", "45.0"};
+        << QStringList{"10", "+", "30", "1.2346E+04", "-", "45.0"} << "RealImag_AusTxt";
     QTest::newRow("script's form, English")
-        << english << "(1.5+2j)" << QStringList{"1.5", "+", "2", "5", "+", "30"};
+        << english << "(1.5+2j)" << QStringList{"1.5", "+", "2", "5", "+", "30"} << "ListBox1";
     QTest::newRow("decimal comma on an English system")
-        << english << "0 ∠ -12,5" << QStringList{"10", "+", "30", "0", "-", "12,5"};
+        << english << "0 ∠ -12,5" << QStringList{"10", "+", "30", "0", "-", "12,5"}
+        << "Edit_Merker";
     QTest::newRow("imaginary part alone")
-        << german << "-j7" << QStringList{"0", "-", "7", "5", "+", "30"};
+        << german << "-j7" << QStringList{"0", "-", "7", "5", "+", "30"} << "ImagVorzeichen";
 }
 
 void ClipboardWindowTest::pasteFillsTheGroupItsFormNames() {
     QFETCH(QLocale, regionalSettings);
     QFETCH(QString, text);
     QFETCH(QStringList, fields);
+    QFETCH(QString, focus);
     WindowDriver driver(regionalSettings);
     QGuiApplication::clipboard()->setText(text);
-    driver.Window().PasteAsNumber();
+    PasteAsNumber(driver, focus);
     QCOMPARE(InputTexts(driver), fields);
     QCOMPARE(driver.Errors(), QStringList{});
 }
@@ -131,14 +148,14 @@ void ClipboardWindowTest::refusedPasteChangesNothing() {
     WindowDriver driver;
     const QStringList before = InputTexts(driver);
     QGuiApplication::clipboard()->setText("1.000 +j 5");
-    driver.Window().PasteAsNumber();
+    PasteAsNumber(driver);
     QCOMPARE(InputTexts(driver), before);
     QCOMPARE(driver.Errors(),
              QStringList{"„1.000 +j 5“ ist mehrdeutig: „1.000“ kann ein Tausendertrennzeichen "
                          "enthalten. Das Dezimaltrennzeichen ist hier „,“."});
 
     QGuiApplication::clipboard()->clear();
-    driver.Window().PasteAsNumber();
+    PasteAsNumber(driver);
     QCOMPARE(InputTexts(driver), before);
     QCOMPARE(driver.Errors().size(), 2);
     QCOMPARE(driver.Errors().back(),
@@ -149,12 +166,34 @@ void ClipboardWindowTest::refusedPasteChangesNothing() {
 void ClipboardWindowTest::copiedResultPastesBackToItsValue() {
     WindowDriver driver;
     Calculate(driver);
-    driver.Field("Expotential_AusTxt1")->setFocus();
-    driver.Window().CopyFromFocus();
-    driver.Window().PasteAsNumber();
+    Copy(driver, "Expotential_AusTxt1");
+    PasteAsNumber(driver, "Expotential_AusTxt1");
     QCOMPARE(InputTexts(driver).mid(3), (QStringList{"35,519045", "+", "66,206023"}));
     driver.Drag("Edit_Phi", "RealImag_txt1");
     QCOMPARE(driver.Text("Expotential_txt1"), "35,519045 *e^j 66,206023");
+}
+
+// A click on the entry, with the focus left where it was, as the mouse leaves it.
+void ClipboardWindowTest::menuEntriesRunTheSameCommands() {
+    WindowDriver driver;
+    const auto* menu = driver.MainWindow().findChild<QMenu*>("menuBearbeiten");
+    QVERIFY(menu);
+    QMap<QString, QAction*> entries;
+    for (QAction* action : menu->actions()) {
+        entries.insert(action->text(), action);
+    }
+    QAction* copy = entries.value("&Kopieren");
+    QAction* paste = entries.value("Als Zahl &einfügen");
+    QVERIFY(copy && paste);
+    QCOMPARE(copy->shortcut(), QKeySequence("Ctrl+C"));
+    QCOMPARE(paste->shortcut(), QKeySequence("Ctrl+Shift+V"));
+
+    driver.Control("Edit_Imag")->setFocus();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "30");
+    QGuiApplication::clipboard()->setText("2 *e^j 90");
+    paste->trigger();
+    QCOMPARE(InputTexts(driver), (QStringList{"10", "+", "30", "2", "+", "90"}));
 }
 
 QTEST_MAIN(ClipboardWindowTest)
