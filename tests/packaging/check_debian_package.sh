@@ -33,7 +33,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # libqt6gui6 is not asked for: libqt6widgets6 brings it, and dpkg-shlibdeps leaves it out
 # whenever the binary calls nothing of it directly.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-for package in libqt6core6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
+for package in libqt6core6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
     grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
