@@ -69,6 +69,13 @@ public:
     // outside their division shown in the error box.
     void RunOperation(phasomat::calc::Operation operation);
 
+    // The clipboard, for the menu "Bearbeiten".
+    // "Kopieren": the focused field's selection, or its whole text; the selected list line.
+    void CopyFromFocus();
+    // "Als Zahl einfügen": the clipboard's number into the input group its form names; text
+    // that is no number changes nothing and is named in a message.
+    void PasteAsNumber();
+
 private:
     void FormCreate();
 
