@@ -8,13 +8,13 @@
 
 namespace phasomat {
 
-DecimalDigits SignificantDigits(Extended magnitude) {
+DecimalDigits SignificantDigits(Extended magnitude, int count) {
     if (magnitude == 0)
         return {};
     // glibc's printf converts exactly and rounds ties to even. The radix character depends on
     // the process locale, so only the ASCII digits are taken from the mantissa.
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    std::snprintf(text, sizeof text, "%.*Le", count - 1, magnitude);
     const char* const e = std::strchr(text, 'e');
     DecimalDigits result;
     for (const char* c = text; c != e; ++c)
