@@ -129,6 +129,8 @@ Json Parsed(std::string_view text) {
         // The parser stops one byte past the end when the text breaks off.
         Refuse(error.byte > text.size() ? "die Datei ist abgeschnitten"
                                         : "die Datei ist kein JSON");
+    } catch (const Json::exception&) {
+        Refuse("die Datei ist kein JSON");  // a number beyond the range of any JSON reader
     }
 }
 

@@ -167,6 +167,7 @@ TEST(SavedList, RefusesBrokenFilesAsAWholeSayingWhy) {
         {"truncated", good.substr(0, good.size() - 40), "die Datei ist abgeschnitten"},
         {"not JSON", "Z= 1,0 +j 0,0 = 1,0 *e^j 0,0", "die Datei ist kein JSON"},
         {"trailing text", good + "x", "die Datei ist kein JSON"},
+        {"number beyond any range", List("1e999", "[]"), "die Datei ist kein JSON"},
         {"bad UTF-8", List("1", "[" + Line("\"Z\xff\"") + "]"), "die Datei ist kein JSON"},
         {"an array", "[" + Line() + "]", "die Datei ist keine Speicherliste"},
         {"no version", R"({"zeilen":[]})", "die Datei: „version“ fehlt"},
