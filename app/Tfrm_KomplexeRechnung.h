@@ -63,6 +63,11 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // What the menus ask of the window; each runs the same handler as the mouse would.
+    void Calculate();  // a click on "="
+    // With the focus on a drag source, what a drag from it onto `target` does.
+    void SendFocusedValueTo(QWidget* target);
+
     // The memory list as a whole, for keeping it across runs and exporting it: its lines with
     // the values behind them, their restoring at start, and a signal after every change of the
     // list (a store by drop or key, a label, a clear).
