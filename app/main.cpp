@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     SetUpApplication();
     MessageBoxErrorDisplay errorDisplay;
-    PhasomatWindow window(errorDisplay, QLocale::system());
+    MemoryStore memoryStore(errorDisplay);
+    PhasomatWindow window(errorDisplay, QLocale::system(), &memoryStore);
     window.show();
     return application.exec();
 }

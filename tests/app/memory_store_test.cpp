@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "app/application_setup.h"
-#include "app/memory_keeping.h"
 #include "app/memory_store.h"
 #include "calc/saved_list_format.h"
 #include "core/extended_bits.h"
@@ -117,12 +116,11 @@ private:
     std::unique_ptr<QTemporaryDir> folders_;
 };
 
-// A window with the store attached, as the program starts.
+// The window as the program starts it, with its store.
 struct StartedWindow {
-    WindowDriver driver;
     RecordingErrorDisplay storeMessages;
     MemoryStore store{storeMessages};
-    StartedWindow() { KeepMemoryAcrossRuns(driver.Window(), store); }
+    WindowDriver driver{GermanRegionalSettings(), &store};
 };
 
 void MemoryStoreTest::init() {
