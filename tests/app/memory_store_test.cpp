@@ -146,9 +146,10 @@ QStringList MemoryStoreTest::KeptFiles() const {
     return QDir(DataFolder()).entryList({"speicher.unlesbar-*.json"}, QDir::Files);
 }
 
-// Stored from every kind of source in every display kind, some labelled; after the restart
-// the lines read the same, every value is the same to the bit, and a recalled line loads the
-// same operand as before. The rest of the window starts as always.
+// Stored from every kind of source in every display kind, by drag and by Ctrl+M, the last
+// changes labels; after the restart the lines read the same, every value is the same to the
+// bit, and a recalled line loads the same operand as before. The rest of the window starts
+// as always.
 void MemoryStoreTest::fullListComesBackAfterARestart() {
     std::vector<SavedLine> before;
     QString recalled;
@@ -163,7 +164,11 @@ void MemoryStoreTest::fullListComesBackAfterARestart() {
         for (int line = 0; line < 101; ++line) {
             driver.Choose("ZahlenDarstellungsArt", kinds[line % 3]);
             driver.TypeInto("Edit_Real", QString::number(line) + ",1");
-            driver.Drag(sources[line % 4], "ListBox1");
+            if (line % 5 == 0) {
+                QTest::keyClick(driver.Control("Edit_Real"), Qt::Key_M, Qt::ControlModifier);
+            } else {
+                driver.Drag(sources[line % 4], "ListBox1");
+            }
         }
         for (const int line : {0, 1, 2}) {
             driver.TypeInto("Edit_Merker", "Motor; \"" + QString::number(line) + "\" groß");
