@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "app/drag/drag_controller.h"
 #include "app/error_display.h"
@@ -18,6 +19,7 @@
 #include "calc/calculator_state.h"
 #include "calc/drag_source.h"
 #include "calc/operand_loading.h"
+#include "calc/saved_list.h"
 
 // The calculator's one window. Its handlers read the controls, let calc/ do the work and
 // write the controls; the calculator state lives here for the whole run.
@@ -75,6 +77,14 @@ public:
     // "Als Zahl einfügen": the clipboard's number into the input group its form names; text
     // that is no number changes nothing and is named in a message.
     void PasteAsNumber();
+
+    // The memory list as a whole, for keeping it across runs and exporting it: its lines with
+    // the values behind them, their restoring at start, and a signal after every change of the
+    // list (a store by drop or key, a label, a clear).
+    std::vector<phasomat::calc::SavedLine> MemoryLines() const;
+    void RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines);
+signals:
+    void MemoryListChanged();
 
 private:
     void FormCreate();

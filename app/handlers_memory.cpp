@@ -10,6 +10,7 @@ void Window::ListBox1DragDrop(QWidget* Source) {
     if (phasomat::calc::StoreInMemory(state_, DragSourceOf(Source), lineCount)) {
         ListBox1->AppendLine(
             QString::fromStdString(phasomat::calc::MemoryLineText(state_, lineCount)));
+        emit MemoryListChanged();
     }
 }
 
@@ -21,9 +22,26 @@ void Window::Button1Click() {
     ListBox1->ReplaceLine(
         line, QString::fromStdString(phasomat::calc::LabelledLine(
                   ListBox1->Line(line).toStdString(), Edit_Merker->text().toStdString())));
+    emit MemoryListChanged();
 }
 
 // The memory table keeps its entries; the next drop overwrites entry 0.
 void Window::clear_SpeicherClick() {
     ListBox1->RemoveAllLines();
+    emit MemoryListChanged();
+}
+
+std::vector<phasomat::calc::SavedLine> Window::MemoryLines() const {
+    std::vector<std::string> texts;
+    for (int line = 0; line < ListBox1->LineCount(); ++line) {
+        texts.push_back(ListBox1->Line(line).toStdString());
+    }
+    return phasomat::calc::SavedLines(state_, texts);
+}
+
+void Window::RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines) {
+    phasomat::calc::RestoreEntries(state_, lines);
+    for (const phasomat::calc::SavedLine& line : lines) {
+        ListBox1->AppendLine(QString::fromStdString(line.Text));
+    }
 }

@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     if (!InstallGermanQtTexts(application))
         std::cerr << "phasomat: Qts deutsche Texte (qtbase_de.qm) fehlen, sie bleiben englisch\n";
     MessageBoxErrorDisplay errorDisplay;
-    PhasomatWindow window(errorDisplay, QLocale::system());
+    MemoryStore memoryStore(errorDisplay);
+    PhasomatWindow window(errorDisplay, QLocale::system(), &memoryStore);
     window.show();
     return application.exec();
 }

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/memory_keeping.h"
 #include "app/menus/menus.h"
 #include "app/window_layout.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
-                               QWidget* parent)
-    : QMainWindow(parent), form_(new Tfrm_KomplexeRechnung(errorDisplay, regionalSettings)) {
+                               MemoryStore* memoryStore, QWidget* parent)
+    : QMainWindow(parent),
+      form_(new Tfrm_KomplexeRechnung(errorDisplay, regionalSettings)),
+      errorDisplay_(errorDisplay),
+      regionalSettings_(regionalSettings),
+      memoryStore_(memoryStore) {
     setObjectName("PhasomatWindow");
     setCentralWidget(form_);
+    if (memoryStore_) {
+        KeepMemoryAcrossRuns(*form_, *memoryStore_);
+    }
     BuildMenuBar(*this);
     // The window grows by the menu bar and no more; the form below it stays 650 x 382.
     setFixedSize(sizeHint());

@@ -6,18 +6,30 @@
 
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/error_display.h"
+#include "app/memory_store.h"
 
 // The program's top-level window: the menu bar above the calculator's form, which keeps its
 // size and every control where it was.
 class PhasomatWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // With a `memoryStore` (the program's; it must outlive the window) the memory list starts
+    // as it was saved and every change of it is saved.
     PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
-                   QWidget* parent = nullptr);
+                   MemoryStore* memoryStore = nullptr, QWidget* parent = nullptr);
 
     Tfrm_KomplexeRechnung& Form() { return *form_; }
     const Tfrm_KomplexeRechnung& Form() const { return *form_; }
 
+    // What the memory menu needs: the store (none in a window that keeps nothing), where to
+    // tell of failures, and the regional settings the numbers are written in.
+    MemoryStore* MemoryKeeper() const { return memoryStore_; }
+    ErrorDisplay& Messages() const { return errorDisplay_; }
+    const QLocale& RegionalSettings() const { return regionalSettings_; }
+
 private:
     Tfrm_KomplexeRechnung* const form_;
+    ErrorDisplay& errorDisplay_;
+    const QLocale regionalSettings_;
+    MemoryStore* const memoryStore_;
 };

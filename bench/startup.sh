@@ -4,7 +4,8 @@
 # time from the process start to the first paint of the window, the peak resident memory and
 # the processor time of a start and close, of the calculator and of bench/floor_window (the
 # same controls in plain Qt), measured in the same run, interleaved, and printed as medians
-# with the ratio to the floor.
+# with the ratio to the floor. The calculator starts with a full saved memory list (101
+# labelled lines) in data and configuration folders of the run's own.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]    (a Release build; defaults: build/bench, 15)
 set -euo pipefail
@@ -15,7 +16,8 @@ RUNS=${2:-15}
 PROBE=$BUILD/bench/first_paint_probe
 CALCULATOR=$BUILD/app/phasomat
 FLOOR=$BUILD/bench/floor_window
-for program in "$PROBE" "$CALCULATOR" "$FLOOR"; do
+FULL_LIST=$BUILD/bench/write_full_memory_list
+for program in "$PROBE" "$CALCULATOR" "$FLOOR" "$FULL_LIST"; do
     if [ ! -x "$program" ]; then
         echo "startup.sh: $program is missing; build with scripts/bench first" >&2
         exit 1
@@ -52,6 +54,9 @@ export DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
+mkdir -p "$XDG_DATA_HOME/phasomat"
+"$FULL_LIST" >"$XDG_DATA_HOME/phasomat/speicher.json"
 
 # measure NAME PROGRAM: one start, appended to $WORK/NAME as
 # "first-paint-milliseconds peak-kibibytes processor-milliseconds".
@@ -80,6 +85,12 @@ for round in $(seq "$RUNS"); do
     fi
 done
 
+# Every start must have found the list readable, or it measured an empty one.
+if compgen -G "$XDG_DATA_HOME/phasomat/speicher.unlesbar-*" >/dev/null; then
+    echo "startup.sh: the calculator could not read the saved memory list" >&2
+    exit 1
+fi
+
 # median FILE COLUMN
 median() {
     sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
@@ -93,7 +104,7 @@ awk -v runs="$RUNS" -v calculator="$(figures "$WORK/calculator")" \
     -v floor="$(figures "$WORK/floor")" 'BEGIN {
         split(calculator, c, " ")
         split(floor, f, " ")
-        printf "Start-up under Xvfb, medians of %d runs each\n", runs
+        printf "Start-up under Xvfb, medians of %d runs each; phasomat with 101 saved lines\n", runs
         printf "%-20s %16s %16s %16s\n", "", "to first paint", "peak memory", "processor time"
         printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "phasomat", c[1], c[2] / 1024, c[3]
         printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "floor (plain Qt)", f[1], f[2] / 1024, f[3]

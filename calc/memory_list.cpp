@@ -57,4 +57,10 @@ std::string LabelledLine(std::string_view line, std::string_view label) {
     return labelled;
 }
 
+std::string_view LabelOf(std::string_view line) {
+    const std::size_t marker = line.find(kLabelMarker);
+    return marker == std::string_view::npos ? std::string_view{}
+                                            : line.substr(marker + kLabelMarker.size());
+}
+
 }  // namespace phasomat::calc

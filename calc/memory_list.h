@@ -24,4 +24,7 @@ std::string MemoryLineText(const CalculatorState& state, int index);
 // unless the label is empty.
 std::string LabelledLine(std::string_view line, std::string_view label);
 
+// The label of a line: what follows its first label marker, or nothing.
+std::string_view LabelOf(std::string_view line);
+
 }  // namespace phasomat::calc

@@ -8,12 +8,12 @@
 
 namespace phasomat {
 
-DecimalDigits SignificantDigits(Extended magnitude) {
+DecimalDigits SignificantDigits(Extended magnitude, int count) {
     if (magnitude == 0)
         return {};
     // The conversion is exact and rounds ties to even. The radix character depends on the
     // process locale, so only the ASCII digits are taken from the mantissa.
-    const std::string text = DecimalOfExtended(magnitude, 17);
+    const std::string text = DecimalOfExtended(magnitude, count - 1);
     const std::size_t e = text.find('e');
     DecimalDigits result;
     for (std::size_t i = 0; i < e; ++i)

@@ -42,7 +42,8 @@ const QStringList& ControlNames() {
     return names;
 }
 
-WindowDriver::WindowDriver(const QLocale& regionalSettings) : window_(errors_, regionalSettings) {
+WindowDriver::WindowDriver(const QLocale& regionalSettings, MemoryStore* memoryStore)
+    : window_(errors_, regionalSettings, memoryStore) {
     window_.show();
     window_.activateWindow();
     if (!QTest::qWaitForWindowActive(&window_)) {

@@ -28,7 +28,9 @@ inline QLocale GermanRegionalSettings() {
 // in the layout.
 class WindowDriver {
 public:
-    explicit WindowDriver(const QLocale& regionalSettings = GermanRegionalSettings());
+    // With a `memoryStore` the window keeps its memory list there, as the program does.
+    explicit WindowDriver(const QLocale& regionalSettings = GermanRegionalSettings(),
+                          MemoryStore* memoryStore = nullptr);
 
     Tfrm_KomplexeRechnung& Window() { return window_.Form(); }
     PhasomatWindow& MainWindow() { return window_; }

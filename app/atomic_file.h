@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path` at the end, so
+// that a crash or a full disk leaves the old file or the new one, never a part of either.
+// Gives the system's reason when the write failed, nothing when it succeeded.
+QString WriteAtomically(const QString& path, const QByteArray& bytes);

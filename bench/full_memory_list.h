@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calculator_state.h"
+#include "calc/memory_list.h"
+#include "calc/saved_list.h"
+#include "core/conversion_register.h"
+
+namespace phasomat::bench {
+
+// A full memory list as a user fills it: 101 values stored from the inputs, each labelled.
+inline std::vector<calc::SavedLine> FullMemoryList() {
+    calc::CalculatorState state;
+    calc::InitialiseOnWindowCreation(state);
+    std::vector<calc::SavedLine> lines;
+    for (int i = 0; i < calc::MemoryTable::kEntries; ++i) {
+        calc::ComplexValue& entry = state.Memory.Entry(i);
+        state.Register.SetRealImag(i + 0.5L, 30 - i);
+        entry = {i + 0.5L, static_cast<Extended>(30 - i), state.Register.GetBetrag(),
+                 state.Register.GetPhi()};
+        const std::string label = "Z" + std::to_string(i + 1) + "  Motor" + std::to_string(i + 1);
+        lines.push_back({calc::LabelledLine(calc::MemoryLineText(state, i), label), entry});
+    }
+    return lines;
+}
+
+}  // namespace phasomat::bench

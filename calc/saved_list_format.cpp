@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/saved_list_format.h"
+
+#include <array>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "calc/memory_list.h"
+#include "core/extended_bits.h"
+#include "core/fault.h"
+#include "core/round_trip_text.h"
+#include "core/str_to_zahl.h"
+
+namespace phasomat::calc {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::pair<const char*, Extended ComplexValue::*>, 4> kValues = {{
+    {"re", &ComplexValue::Re},
+    {"im", &ComplexValue::Im},
+    {"betrag", &ComplexValue::Betrag},
+    {"phi", &ComplexValue::Phi},
+}};
+// Longer than any text RoundTripText writes, far shorter than an absurd one.
+constexpr std::size_t kMaxDecimalBytes = 64;
+
+std::string BitsText(ExtendedBits bits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04" PRIx16 ":%016" PRIx64, bits.signAndExponent,
+                  bits.significand);
+    return text;
+}
+
+template <typename Unsigned>
+bool ReadHex(std::string_view digits, Unsigned& value) {
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+        return false;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    return error == std::errc{} && end == digits.data() + digits.size();
+}
+
+// Four and sixteen hexadecimal digits around a colon, as written.
+std::optional<ExtendedBits> ReadBits(std::string_view text) {
+    ExtendedBits bits;
+    if (text.size() != 21 || text[4] != ':' || !ReadHex(text.substr(0, 4), bits.signAndExponent) ||
+        !ReadHex(text.substr(5), bits.significand))
+        return std::nullopt;
+    return bits;
+}
+
+// Reading stops at the first problem, which names the place in German.
+struct Refusal {
+    std::string Problem;
+};
+
+[[noreturn]] void Refuse(std::string problem) {
+    throw Refusal{std::move(problem)};
+}
+
+const Json& Member(const Json& object, const char* name, const std::string& where) {
+    const auto found = object.find(name);
+    if (found == object.end())
+        Refuse(where + ": „" + name + "“ fehlt");
+    return *found;
+}
+
+const std::string& TextMember(const Json& object, const char* name, std::size_t maxBytes,
+                              const std::string& where) {
+    const Json& member = Member(object, name, where);
+    if (!member.is_string())
+        Refuse(where + ": „" + name + "“ ist kein Text");
+    const std::string& text = member.get_ref<const std::string&>();
+    if (text.size() > maxBytes)
+        Refuse(where + ": „" + name + "“ ist zu lang");
+    return text;
+}
+
+// The member `name` if it is a text, else nothing.
+const std::string* TextIn(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                       : nullptr;
+}
+
+Extended ValueMember(const Json& line, const char* name, const std::string& where) {
+    const Json& value = Member(line, name, where);
+    const std::string* const bitsText = value.is_object() ? TextIn(value, "bits") : nullptr;
+    const std::string* const decimal = value.is_object() ? TextIn(value, "dezimal") : nullptr;
+    const std::optional<ExtendedBits> bits = bitsText ? ReadBits(*bitsText) : std::nullopt;
+    const std::optional<Extended> exact = bits ? FromBits(*bits) : std::nullopt;
+    Extended read = 0;
+    bool isNumber = exact && decimal && decimal->size() <= kMaxDecimalBytes;
+    try {
+        isNumber = isNumber && StrToZahl(*decimal, read);
+    } catch (const Fault&) {
+        isNumber = false;  // beyond the range
+    }
+    if (!isNumber)
+        Refuse(where + ": „" + name + "“ ist keine Zahl");
+    if (BitsOf(read) != *bits)
+        Refuse(where + ": „" + name + "“ widerspricht seinem Dezimalwert");
+    return *exact;
+}
+
+SavedLine LineOf(const Json& line, const std::string& where) {
+    if (!line.is_object())
+        Refuse(where + " ist kein Eintrag");
+    SavedLine saved{TextMember(line, "zeile", kMaxLineBytes, where), {}};
+    if (TextMember(line, "merker", kMaxLabelBytes, where) != LabelOf(saved.Text))
+        Refuse(where + ": Merker und Zeile passen nicht zusammen");
+    for (const auto& [name, component] : kValues) {
+        saved.Value.*component = ValueMember(line, name, where);
+    }
+    return saved;
+}
+
+Json Parsed(std::string_view text) {
+    if (text.empty())
+        Refuse("die Datei ist leer");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // The parser stops one byte past the end when the text breaks off.
+        Refuse(error.byte > text.size() ? "die Datei ist abgeschnitten"
+                                        : "die Datei ist kein JSON");
+    } catch (const Json::exception&) {
+        Refuse("die Datei ist kein JSON");  // a number beyond the range of any JSON reader
+    }
+}
+
+void RequireVersion(const Json& list) {
+    if (!list.is_object())
+        Refuse("die Datei ist keine Speicherliste");
+    const Json& version = Member(list, "version", "die Datei");
+    if (!version.is_number_integer())
+        Refuse("die Formatversion ist keine ganze Zahl");
+    if (version.is_number_unsigned() && version.get<std::uint64_t>() > kSavedListVersion)
+        Refuse("die Formatversion " + version.dump() + " ist neuer als dieses Programm");
+    if (version != kSavedListVersion)
+        Refuse("die Formatversion " + version.dump() + " ist unbekannt");
+}
+
+}  // namespace
+
+std::string WriteSavedList(const std::vector<SavedLine>& lines) {
+    // In the order written, so that the version comes first.
+    nlohmann::ordered_json list = {{"version", kSavedListVersion},
+                                   {"zeilen", nlohmann::ordered_json::array()}};
+    for (const SavedLine& line : lines) {
+        nlohmann::ordered_json saved = {{"zeile", line.Text},
+                                        {"merker", std::string(LabelOf(line.Text))}};
+        for (const auto& [name, component] : kValues) {
+            const Extended value = line.Value.*component;
+            saved[name] = {{"bits", BitsText(BitsOf(value))},
+                           {"dezimal", RoundTripText(value, ".")}};
+        }
+        list["zeilen"].push_back(std::move(saved));
+    }
+    return list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+SavedListReading ReadSavedList(std::string_view text) {
+    try {
+        const Json list = Parsed(text);
+        RequireVersion(list);
+        const Json& lines = Member(list, "zeilen", "die Datei");
+        if (!lines.is_array())
+            Refuse("„zeilen“ ist keine Liste");
+        if (lines.size() > MemoryTable::kEntries)
+            Refuse("mehr als 101 Zeilen");
+        SavedListReading reading;
+        for (const Json& line : lines) {
+            reading.Lines.push_back(
+                LineOf(line, "Zeile " + std::to_string(reading.Lines.size() + 1)));
+        }
+        return reading;
+    } catch (const Refusal& refusal) {
+        return {{}, refusal.Problem};
+    }
+}
+
+}  // namespace phasomat::calc

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <csignal>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application_setup.h"
+#include "app/memory_store.h"
+#include "calc/saved_list_format.h"
+#include "core/extended_bits.h"
+#include "tests/app/window_driver.h"
+
+using phasomat::calc::SavedLine;
+
+namespace {
+
+constexpr char kWriteBeyondLimit[] = "--save-beyond-the-file-size-limit";
+constexpr rlim_t kFileSizeLimit = 64 * 1024;
+
+// Lines with values of their own and labels long enough that a list passes any small limit.
+std::vector<SavedLine> ListOf(int count, int labelLength = 10) {
+    std::vector<SavedLine> lines;
+    for (int i = 0; i < count; ++i) {
+        const phasomat::Extended x = i + 1.0L / 3;
+        lines.push_back({"Z= " + std::to_string(i) + "   //..." + std::string(labelLength, 'a'),
+                         {x, -x, x * x, -0.0L}});
+    }
+    return lines;
+}
+
+QByteArray FileText(const std::vector<SavedLine>& lines) {
+    return QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines));
+}
+
+// Texts and values, each to the bit.
+bool SameLines(const std::vector<SavedLine>& a, const std::vector<SavedLine>& b) {
+    const auto same = [](const SavedLine& x, const SavedLine& y) {
+        using phasomat::BitsOf;
+        return x.Text == y.Text && BitsOf(x.Value.Re) == BitsOf(y.Value.Re) &&
+               BitsOf(x.Value.Im) == BitsOf(y.Value.Im) &&
+               BitsOf(x.Value.Betrag) == BitsOf(y.Value.Betrag) &&
+               BitsOf(x.Value.Phi) == BitsOf(y.Value.Phi);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+// The child of killDuringAWriteLeavesTheOldFileWhole: the kernel ends it with SIGXFSZ in the
+// middle of writing a list larger than its file size limit.
+int SaveBeyondTheFileSizeLimit(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    RecordingErrorDisplay messages;
+    MemoryStore store(messages);
+    store.Open();
+    store.Save(ListOf(101, 10'000));
+    return 0;
+}
+
+// Root passes by the permission bits; without these two capabilities it meets them as any
+// user does. Gives false where the process may not change them.
+bool OverridePermissions(bool override) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const auto bit = 1u << capability;
+        data[0].effective =
+            override ? data[0].effective | (data[0].permitted & bit) : data[0].effective & ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+}  // namespace
+
+// The memory list kept across runs, in a data and a configuration folder of each test's own.
+class MemoryStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void init();
+
+    void fullListComesBackAfterARestart();
+    void killDuringAWriteLeavesTheOldFileWhole();
+    void unreadableFileIsMovedAsideAndTheListStartsEmpty_data();
+    void unreadableFileIsMovedAsideAndTheListStartsEmpty();
+    void secondWindowReadsTheListButSavesNothing();
+    void readOnlyFolderIsToldOnceAndTriedAgain();
+    void turningKeepingOffRemovesTheFile();
+
+private:
+    QString DataFolder() const { return folders_->filePath("data/phasomat"); }
+    QString SavedFile() const { return DataFolder() + "/speicher.json"; }
+    void WriteSavedFile(const QByteArray& text);
+    QByteArray SavedText() const;
+    // The files set aside in the data folder.
+    QStringList KeptFiles() const;
+
+    std::unique_ptr<QTemporaryDir> folders_;
+};
+
+// The window as the program starts it, with its store.
+struct StartedWindow {
+    RecordingErrorDisplay storeMessages;
+    MemoryStore store{storeMessages};
+    WindowDriver driver{GermanRegionalSettings(), &store};
+};
+
+void MemoryStoreTest::init() {
+    folders_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folders_->isValid());
+    qputenv("XDG_DATA_HOME", folders_->filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folders_->filePath("config").toUtf8());
+}
+
+void MemoryStoreTest::WriteSavedFile(const QByteArray& text) {
+    QVERIFY(QDir().mkpath(DataFolder()));
+    QFile file(SavedFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+QByteArray MemoryStoreTest::SavedText() const {
+    QFile file(SavedFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList MemoryStoreTest::KeptFiles() const {
+    return QDir(DataFolder()).entryList({"speicher.unlesbar-*.json"}, QDir::Files);
+}
+
+// Stored from every kind of source in every display kind, by drag and by Ctrl+M, the last
+// changes labels; after the restart the lines read the same, every value is the same to the
+// bit, and a recalled line loads the same operand as before. The rest of the window starts
+// as always.
+void MemoryStoreTest::fullListComesBackAfterARestart() {
+    std::vector<SavedLine> before;
+    QString recalled;
+    {
+        StartedWindow first;
+        WindowDriver& driver = first.driver;
+        const QString sources[] = {"Edit_Real", "PhiVorzeichen", "RealImag_txt1",
+                                   "Expotential_AusTxt2"};
+        const QString kinds[] = {"Normal", "Ingieneuring", "Wissenschaftlich"};
+        driver.Drag("Edit_Phi", "RealImag_txt1");
+        driver.Click("Berechnen");
+        for (int line = 0; line < 101; ++line) {
+            driver.Choose("ZahlenDarstellungsArt", kinds[line % 3]);
+            driver.TypeInto("Edit_Real", QString::number(line) + ",1");
+            if (line % 5 == 0) {
+                QTest::keyClick(driver.Control("Edit_Real"), Qt::Key_M, Qt::ControlModifier);
+            } else {
+                driver.Drag(sources[line % 4], "ListBox1");
+            }
+        }
+        for (const int line : {0, 1, 2}) {
+            driver.TypeInto("Edit_Merker", "Motor; \"" + QString::number(line) + "\" groß");
+            driver.ClickLine(line);
+            driver.Click("Button1");
+        }
+        driver.Choose("ZahlenDarstellungsArt", "Normal");
+        driver.ClickLine(1);
+        driver.Drag("ListBox1", "Expotential_txt2");
+        recalled = driver.Text("Expotential_txt2");
+        before = driver.Window().MemoryLines();
+        QCOMPARE(before.size(), 101u);
+        QCOMPARE(first.storeMessages.Shown, QStringList());
+    }
+    StartedWindow second;
+    QVERIFY(SameLines(second.driver.Window().MemoryLines(), before));
+    QCOMPARE(second.driver.ListLines()[2], QString::fromStdString(before[2].Text));
+    second.driver.ClickLine(1);
+    second.driver.Drag("ListBox1", "Expotential_txt2");
+    QCOMPARE(second.driver.Text("Expotential_txt2"), recalled);
+    QCOMPARE(second.driver.Text("Edit_Real"), "10");
+    QCOMPARE(second.driver.Text("Edit_Merker"), "Z1  Motor1");
+    QCOMPARE(second.storeMessages.Shown, QStringList());
+}
+
+// A child process is ended by the kernel halfway through writing (its file size limit is
+// smaller than the list). The old file stays whole, and the next start takes over the lock
+// the dead child left.
+void MemoryStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
+    const std::vector<SavedLine> old = ListOf(3);
+    {
+        RecordingErrorDisplay messages;
+        MemoryStore store(messages);
+        store.Open();
+        store.Save(old);
+    }
+    const QByteArray oldText = SavedText();
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {kWriteBeyondLimit});
+    QVERIFY(child.waitForFinished(30'000));
+    // Only a write beyond the limit raises this signal.
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), SIGXFSZ);
+    QCOMPARE(SavedText(), oldText);
+    QVERIFY(QFile::exists(SavedFile() + ".lock"));
+
+    StartedWindow next;
+    QVERIFY(SameLines(next.driver.Window().MemoryLines(), old));
+    next.driver.Drag("Edit_Real", "ListBox1");
+    QCOMPARE(next.storeMessages.Shown, QStringList());
+    QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 4u);
+}
+
+void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("problem");
+    const QByteArray good = FileText(ListOf(2));
+    QByteArray futureVersion = good;
+    futureVersion.replace("\"version\": 1", "\"version\": 2");
+    QByteArray oldVersion = good;
+    oldVersion.replace("\"version\": 1", "\"version\": 0");
+    QByteArray notANumber = good;
+    notANumber.replace("\"bits\": \"8000:0000000000000000\"",
+                       "\"bits\": \"7fff:c000000000000000\"");
+    const QByteArray longLabel(phasomat::calc::kMaxLabelBytes + 1, 'x');
+    const QByteArray longLine(phasomat::calc::kMaxLineBytes + 1, 'x');
+
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "die Datei ist abgeschnitten";
+    QTest::newRow("not JSON") << QByteArray("Z= 1,0 +j 2,0") << "die Datei ist kein JSON";
+    QTest::newRow("future version")
+        << futureVersion << "die Formatversion 2 ist neuer als dieses Programm";
+    QTest::newRow("wrong version") << oldVersion << "die Formatversion 0 ist unbekannt";
+    QTest::newRow("not a number") << notANumber << "Zeile 1: „phi“ ist keine Zahl";
+    QTest::newRow("102 lines") << FileText(ListOf(102)) << "mehr als 101 Zeilen";
+    QTest::newRow("label too long")
+        << QByteArray(R"({"version":1,"zeilen":[{"zeile":"Z","merker":")" + longLabel + "\"}]}")
+        << "Zeile 1: „merker“ ist zu lang";
+    QTest::newRow("line too long")
+        << QByteArray(R"({"version":1,"zeilen":[{"zeile":")" + longLine + "\"}]}")
+        << "Zeile 1: „zeile“ ist zu lang";
+    // Refused by its size before a byte of it is read.
+    QTest::newRow("file too large") << QByteArray() << "die Datei ist zu groß";
+}
+
+// The file is moved aside whole under a name that says so, the list starts empty, the
+// message names the kept file, and the next change writes a new list beside it.
+void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, problem);
+    WriteSavedFile(text);
+    if (text.isEmpty()) {
+        QFile file(SavedFile());
+        QVERIFY(file.resize(phasomat::calc::kMaxSavedListBytes + 1));  // sparse, at once
+    }
+    const qint64 size = QFileInfo(SavedFile()).size();
+
+    StartedWindow window;
+    QCOMPARE(window.driver.ListLines(), QStringList());
+    const QStringList kept = KeptFiles();
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QCOMPARE(QFileInfo(keptPath).size(), size);
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Die gesicherte Speicherliste konnte nicht gelesen werden: " + problem +
+                         ". Sie wurde unverändert als „" + keptPath +
+                         "“ aufbewahrt; die Liste beginnt leer."));
+
+    window.driver.Drag("Edit_Real", "ListBox1");
+    QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 1u);
+    QCOMPARE(KeptFiles(), kept);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// While the first window runs, the second starts with the saved list, says once that it
+// saves nothing, and leaves the file alone; once the first has gone, its changes are saved.
+void MemoryStoreTest::secondWindowReadsTheListButSavesNothing() {
+    auto first = std::make_unique<StartedWindow>();
+    first->driver.Drag("Edit_Real", "ListBox1");
+    first->driver.Drag("Edit_Phi", "ListBox1");
+    const QByteArray firstText = SavedText();
+
+    StartedWindow second;
+    QCOMPARE(second.driver.ListLines(), first->driver.ListLines());
+    QCOMPARE(second.storeMessages.Shown,
+             QStringList("Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. "
+                         "Solange es läuft, wird die Liste dieses Fensters nicht gesichert."));
+    second.driver.Drag("Edit_Real", "ListBox1");
+    second.driver.Click("clear_Speicher");
+    QCOMPARE(SavedText(), firstText);
+    QCOMPARE(second.storeMessages.Shown.size(), 1);
+    QCOMPARE(first->storeMessages.Shown, QStringList());
+
+    first.reset();
+    second.driver.Drag("Edit_ZBetrag", "ListBox1");
+    QVERIFY(SameLines(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines,
+                      second.driver.Window().MemoryLines()));
+    QCOMPARE(second.storeMessages.Shown.size(), 1);
+}
+
+// The saved list is read from a folder that cannot be written; every change fails to save,
+// which is said once, the window keeps its list, and the change after the folder has become
+// writable again saves it.
+void MemoryStoreTest::readOnlyFolderIsToldOnceAndTriedAgain() {
+    WriteSavedFile(FileText(ListOf(1)));
+    const QByteArray savedText = SavedText();
+    QVERIFY(OverridePermissions(false));
+    QVERIFY(chmod(QFile::encodeName(DataFolder()).constData(), 0555) == 0);
+    const auto restore = qScopeGuard([this] {
+        chmod(QFile::encodeName(DataFolder()).constData(), 0755);
+        OverridePermissions(true);
+    });
+
+    StartedWindow window;
+    QCOMPARE(window.driver.ListLines().size(), 1);
+    window.driver.Drag("Edit_Real", "ListBox1");
+    window.driver.Drag("Edit_Phi", "ListBox1");
+    QCOMPARE(window.driver.ListLines().size(), 3);
+    QCOMPARE(SavedText(), savedText);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+    QVERIFY2(window.storeMessages.Shown[0].startsWith("Die Speicherliste konnte nicht in „" +
+                                                      SavedFile() + "“ gesichert werden ("),
+             qPrintable(window.storeMessages.Shown[0]));
+    QVERIFY(window.storeMessages.Shown[0].endsWith(
+        "Die Liste im Fenster bleibt, wie sie ist; bei der nächsten Änderung wird es erneut "
+        "versucht."));
+
+    QVERIFY(chmod(QFile::encodeName(DataFolder()).constData(), 0755) == 0);
+    window.driver.Drag("Edit_ZBetrag", "ListBox1");
+    QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 4u);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// Off: the file goes at once, no change is saved, and the next start begins empty, also
+// after a restart of the program, which reads the choice from the configuration folder.
+// On again: the list is saved at once.
+void MemoryStoreTest::turningKeepingOffRemovesTheFile() {
+    {
+        StartedWindow window;
+        window.driver.Drag("Edit_Real", "ListBox1");
+        QVERIFY(QFile::exists(SavedFile()));
+        window.store.SetKeepsList(false, window.driver.Window().MemoryLines());
+        QVERIFY(!QFile::exists(SavedFile()));
+        window.driver.Drag("Edit_Real", "ListBox1");
+        QVERIFY(!QFile::exists(SavedFile()));
+    }
+    QSettings settings(folders_->filePath("config/phasomat/phasomat.conf"), QSettings::IniFormat);
+    QCOMPARE(settings.value("Speicher/DauerhaftSichern"), QVariant(false));
+    StartedWindow next;
+    QVERIFY(!next.store.KeepsList());
+    QCOMPARE(next.driver.ListLines(), QStringList());
+    next.driver.Drag("Edit_Phi", "ListBox1");
+    next.store.SetKeepsList(true, next.driver.Window().MemoryLines());
+    QVERIFY(SameLines(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines,
+                      next.driver.Window().MemoryLines()));
+    QCOMPARE(next.storeMessages.Shown, QStringList());
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], kWriteBeyondLimit) == 0) {
+        return SaveBeyondTheFileSizeLimit(argc, argv);
+    }
+    QApplication application(argc, argv);
+    MemoryStoreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "memory_store_test.moc"
