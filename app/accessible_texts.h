@@ -8,5 +8,9 @@
 void DescribeControls(Tfrm_KomplexeRechnung& window);
 
 // A result field's description ends in the state its text colour shows ("gültig", "veraltet",
-// "Fehler"), so that the colour is not the only sign of it. Called whenever the colour is set.
+// "Fehler"), so that the colour is not the only sign of it, or in "noch kein Ergebnis" while the
+// field is empty. Called whenever the colour is set; the field's text changes call it too.
 void DescribeResultState(EditField& resultField);
+
+// What a screen reader says after "=": the component result and its state.
+QString ResultAnnouncement(const EditField& componentResult);

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "app/accessible_radio_group.h"
+
 void SetUpApplication() {
     // Fusion paints the palette's colours on every platform, so the coloured fields look the
     // same everywhere.
@@ -15,4 +17,5 @@ void SetUpApplication() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
+    InstallRadioGroupAccessibility();
 }
