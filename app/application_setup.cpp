@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "app/accessible_memory_list.h"
 #include "app/accessible_radio_group.h"
 
 void SetUpApplication() {
@@ -18,4 +19,5 @@ void SetUpApplication() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
     InstallRadioGroupAccessibility();
+    InstallMemoryListAccessibility();
 }
