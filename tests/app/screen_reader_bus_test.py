@@ -115,16 +115,21 @@ class Program:
     def __init__(self):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        self.process = subprocess.Popen([PROGRAM], env=environment)
         self.events = []
-        self._listen = lambda event: self.events.append(event)
+        self._listen = self._record
         for kind in ("object:", "focus:"):
             pyatspi.Registry.registerEventListener(self._listen, kind)
-        self.process = subprocess.Popen([PROGRAM], env=environment)
         self.application = None
         found = wait_until(lambda: self._find_application() is not None, 20)
         assert found, "the program never appeared on the accessibility bus"
         self.frame = self.application[0]
         self._focus_window()
+
+    def _record(self, event):
+        # The desktop and programs of earlier tests send events too.
+        if event.source.get_process_id() == self.process.pid:
+            self.events.append(event)
 
     def _find_application(self):
         for application in pyatspi.Registry.getDesktop(0):
@@ -272,9 +277,13 @@ class BusTest(unittest.TestCase):
         self.assertTrue(memory.queryComponent().grabFocus())
         self.assertTrue(wait_until(lambda: program.focused() == memory))
         # The first line is chosen on arrival, so the keys work at once.
-        self.assertTrue(memory.querySelection().isChildSelected(0))
+        self.assertTrue(memory[0].getState().contains(pyatspi.STATE_SELECTED))
         program.keys("Down", "ctrl+1")
-        self.assertEqual(program.text("Operand 1, Komponentenform"), "7,0 +j 0,0")
+        self.assertEqual(program.text("Operand 1, Komponentenform"), "7,0 +j 30,0")
+        # Once the focus has left the list, no line of it claims the focus.
+        program.keys("Tab")
+        self.assertEqual(program.focused().name, "Merker")
+        self.assertFalse(any(line.getState().contains(pyatspi.STATE_FOCUSED) for line in memory))
 
         program.control("Merker").queryEditableText().setTextContents("Last")
         program.control("Merker setzen").queryAction().doAction(0)
