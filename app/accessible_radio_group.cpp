@@ -38,6 +38,11 @@ class GroupItem : public QAccessibleWidget {
 public:
     explicit GroupItem(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
 
+    QString text(QAccessible::Text text) const override {
+        const QString told = QAccessibleWidget::text(text);
+        return told.isEmpty() && text == QAccessible::Name ? Item()->text() : told;
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
