@@ -3,6 +3,7 @@
 
 #include <QRadioButton>
 
+#include "app/application_setup.h"
 #include "app/colours.h"
 #include "app/keyboard_path.h"
 
@@ -189,6 +190,16 @@ void DescribeControls(Tfrm_KomplexeRechnung& window) {
         QObject::connect(result, &QLineEdit::textChanged, result,
                          [result] { DescribeResultState(*result); });
     }
+}
+
+void DescribeFrame(QWidget& frame) {
+    QString hints = frame.windowTitle();
+    if (hints.startsWith(QLatin1String(kApplicationTitle))) {
+        hints.remove(0, QLatin1String(kApplicationTitle).size());
+    }
+    // "[ Drag and Drop ]" is a heading of the hint after it.
+    frame.setAccessibleName(kApplicationTitle);
+    frame.setAccessibleDescription(hints.remove('[').replace(" ]", ":").simplified());
 }
 
 void DescribeResultState(EditField& resultField) {

@@ -19,9 +19,8 @@ from gi.repository import GLib
 
 PROGRAM = None
 
-# Every control in the order the tree shows it, as role and name. The window itself comes first.
+# Every control of the form in the order the tree shows it, as role and name.
 CONTROLS = [
-    ("frame", "Phasomat"),
     ("panel", "Werte eintragen"),
     ("panel", "Komponentenform"),
     ("label", "j, imaginäre Einheit"),
@@ -124,6 +123,8 @@ class Program:
         found = wait_until(lambda: self._find_application() is not None, 20)
         assert found, "the program never appeared on the accessibility bus"
         self.frame = self.application[0]
+        # The calculator's form, below the window beside the menu bar.
+        self.form = next(child for child in self.frame if child.getRole() == pyatspi.ROLE_FILLER)
         self._focus_window()
 
     def _record(self, event):
@@ -152,13 +153,13 @@ class Program:
         self.process.wait(10)
 
     def control(self, name):
-        for accessible in walk(self.frame):
+        for accessible in walk(self.form):
             if accessible.name == name:
                 return accessible
         raise AssertionError(f"no control named {name!r}")
 
     def focused(self):
-        for accessible in walk(self.frame):
+        for accessible in walk(self.form):
             if accessible.getState().contains(pyatspi.STATE_FOCUSED) and \
                     accessible.getRole() != pyatspi.ROLE_LIST_ITEM:
                 return accessible
@@ -190,14 +191,16 @@ class BusTest(unittest.TestCase):
         self.addCleanup(self.program.close)
 
     def test_every_control_tells_its_role_name_and_description(self):
-        heard = [(accessible.getRoleName(), accessible.name)
-                 for accessible in walk(self.program.frame)]
-        self.assertEqual(heard, CONTROLS)
-        for accessible in walk(self.program.frame):
-            self.assertTrue(accessible.description, accessible.name)
         frame = self.program.frame
-        self.assertIn("Von weiße in blaue Felder ziehen", frame.description)
-        self.assertIn("Drag and Drop", frame.description)
+        self.assertEqual((frame.getRoleName(), frame.name), ("frame", "Phasomat"))
+        self.assertEqual(frame.description,
+                         "Drag and Drop: Von weiße in blaue Felder ziehen. "
+                         "Kontakt: phasomat@example.org")
+        controls = list(walk(self.program.form))[1:]
+        self.assertEqual([(control.getRoleName(), control.name) for control in controls],
+                         CONTROLS)
+        for control in controls:
+            self.assertTrue(control.description, control.name)
         for field in RESULT_FIELDS:
             self.assertTrue(self.program.control(field).description.endswith(
                 "Zustand: noch kein Ergebnis"), field)
