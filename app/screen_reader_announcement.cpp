@@ -58,8 +58,11 @@ Q_DECLARE_METATYPE(ObjectReference)
 
 void AnnounceToScreenReader(const QString& message) {
     const QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
+    if (!QAccessible::isActive() || !bus.isConnected()) {
+        return;
+    }
     QAccessibleInterface* focused = FocusedObject();
-    if (!bus.isConnected() || focused == nullptr) {
+    if (focused == nullptr) {
         return;
     }
     qDBusRegisterMetaType<ObjectReference>();

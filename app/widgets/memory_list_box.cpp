@@ -48,6 +48,10 @@ void MemoryListBox::SetLineHeight(int pixels) {
 }
 
 void MemoryListBox::TellAboutLine(int index, QAccessible::Event change) {
+    // Telling would make the interfaces of the list and its lines even with nobody listening.
+    if (!QAccessible::isActive()) {
+        return;
+    }
     QAccessibleEvent event(this, change);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
