@@ -175,11 +175,18 @@ class Program:
         subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
         pump(0.3)
 
-    def text(self, name):
-        return self.control(name).queryText().getText(0, -1)
+    def text(self, name, expected=None):
+        """The text of a field, waited for while it is not yet `expected`."""
+        read = lambda: self.control(name).queryText().getText(0, -1)
+        if expected is not None:
+            wait_until(lambda: read() == expected)
+        return read()
 
-    def take_events(self, type_prefix):
-        pump(0.3)
+    def take_events(self, type_prefix, count=0):
+        """The events of a kind so far, after waiting for `count` of them (a busy machine is
+        slow to deliver)."""
+        wait_until(lambda: sum(event.type.startswith(type_prefix) for event in self.events)
+                   >= count, 5.0 if count else 0.3)
         taken = [event for event in self.events if event.type.startswith(type_prefix)]
         self.events = [event for event in self.events if not event.type.startswith(type_prefix)]
         return taken
@@ -216,10 +223,13 @@ class BusTest(unittest.TestCase):
         self.program.take_events("focus:")
         heard = []
         for _ in TAB_ORDER:
-            heard.append(self.program.focused().name)
+            before = self.program.focused()
+            heard.append(before.name)
             self.program.keys("Tab")
+            wait_until(lambda: self.program.focused() != before)
         self.assertEqual(heard, TAB_ORDER)
-        focus_events = [event.source.name for event in self.program.take_events("focus:")]
+        focus_events = [event.source.name
+                        for event in self.program.take_events("focus:", len(TAB_ORDER))]
         self.assertEqual(focus_events, TAB_ORDER[1:] + ["Realteil"])
 
     def test_worked_example_from_the_keyboard_is_announced(self):
@@ -233,16 +243,20 @@ class BusTest(unittest.TestCase):
         program.keys("Tab", "Tab")
         program.type("30")
         program.keys("ctrl+2")
-        self.assertEqual(program.text("Operand 1, Komponentenform"), "10,0 +j 30,0")
-        self.assertEqual(program.text("Operand 2, Exponentialform"), "5,0 *e^j 30,0")
+        self.assertEqual(program.text("Operand 1, Komponentenform", "10,0 +j 30,0"),
+                         "10,0 +j 30,0")
+        self.assertEqual(program.text("Operand 2, Exponentialform", "5,0 *e^j 30,0"),
+                         "5,0 *e^j 30,0")
         program.keys(*["Tab"] * 12)
+        wait_until(lambda: program.focused().name == "Plus")
         self.assertEqual(program.focused().name, "Plus")
         program.keys("space")
         program.take_events("object:property-change:accessible-description")
         program.keys("Return")
 
+        # Qt's own notice of the change comes first, then the words.
         announced = [event for event in
-                     program.take_events("object:property-change:accessible-description")
+                     program.take_events("object:property-change:accessible-description", 5)
                      if isinstance(event.any_data, str)]
         self.assertEqual([(event.source.name, event.any_data) for event in announced],
                          [("Plus", "Ergebnis 14,330127 +j 32,5, gültig")])
@@ -261,7 +275,7 @@ class BusTest(unittest.TestCase):
         program.take_events("object:")
         program.keys("space")
         announced = [event.any_data for event in
-                     program.take_events("object:property-change:accessible-description")
+                     program.take_events("object:property-change:accessible-description", 5)
                      if isinstance(event.any_data, str) and event.source.name == "Gleich"]
         self.assertEqual(announced, ["Ergebnis Fehler!, Fehler"])
 
@@ -270,7 +284,7 @@ class BusTest(unittest.TestCase):
         memory = program.control("Speicherliste")
         program.type("7")
         program.keys("ctrl+m", "ctrl+m")
-        added = [event for event in program.take_events("object:children-changed:add")
+        added = [event for event in program.take_events("object:children-changed:add", 2)
                  if event.source == memory]
         self.assertEqual(memory.childCount, 2)
         self.assertEqual([(event.source.name, event.any_data.name) for event in added],
@@ -282,21 +296,23 @@ class BusTest(unittest.TestCase):
         # The first line is chosen on arrival, so the keys work at once.
         self.assertTrue(memory[0].getState().contains(pyatspi.STATE_SELECTED))
         program.keys("Down", "ctrl+1")
-        self.assertEqual(program.text("Operand 1, Komponentenform"), "7,0 +j 30,0")
+        self.assertEqual(program.text("Operand 1, Komponentenform", "7,0 +j 30,0"),
+                         "7,0 +j 30,0")
         # Once the focus has left the list, no line of it claims the focus.
         program.keys("Tab")
+        wait_until(lambda: program.focused().name == "Merker")
         self.assertEqual(program.focused().name, "Merker")
         self.assertFalse(any(line.getState().contains(pyatspi.STATE_FOCUSED) for line in memory))
 
         program.control("Merker").queryEditableText().setTextContents("Last")
         program.control("Merker setzen").queryAction().doAction(0)
-        renamed = program.take_events("object:property-change:accessible-name")
+        renamed = program.take_events("object:property-change:accessible-name", 1)
         self.assertEqual([event.source.name for event in renamed],
                          [memory[1].name])
         self.assertTrue(memory[1].name.endswith("Last"))
 
         program.control("Speicher leeren").queryAction().doAction(0)
-        removed = program.take_events("object:children-changed:remove")
+        removed = program.take_events("object:children-changed:remove", 2)
         self.assertEqual([event.source.name for event in removed], ["Speicherliste"] * 2)
         self.assertEqual(memory.childCount, 0)
 
