@@ -3,6 +3,7 @@
 
 #include <QRadioButton>
 
+#include "app/application_setup.h"
 #include "app/colours.h"
 #include "app/keyboard_path.h"
 
@@ -82,8 +83,38 @@ const AccessibleText kTexts[] = {
 };
 // clang-format on
 
-// The operation's symbols alone are read out poorly.
-const char* const kOperationNames[] = {"Plus", "Minus", "Mal", "Geteilt durch"};
+// The items of the two radio groups, in the order of their captions. The captions are symbols
+// or an odd spelling that a German voice reads out poorly.
+struct ItemText {
+    const char* name;
+    const char* description;
+};
+
+// clang-format off
+const ItemText kOperationItems[] = {
+    {"Plus", "Addiert Operand 2 zu Operand 1"},
+    {"Minus", "Zieht Operand 2 von Operand 1 ab"},
+    {"Mal", "Multipliziert Operand 1 mit Operand 2"},
+    {"Geteilt durch", "Teilt Operand 1 durch Operand 2"},
+};
+
+const ItemText kDisplayKindItems[] = {
+    {"Normale Schreibweise", "Zahlen mit Dezimalkomma, höchstens sechs Nachkommastellen"},
+    {"Ingenieur-Schreibweise, Exponent in Dreierschritten",
+     "Zahlen mit Zehnerexponent, der Exponent ein Vielfaches von drei"},
+    {"Wissenschaftliche Schreibweise",
+     "Zahlen mit Zehnerexponent und einer Stelle vor dem Komma"},
+};
+// clang-format on
+
+template <std::size_t Count>
+void DescribeItems(const RadioGroup& group, const ItemText (&texts)[Count]) {
+    const QList<QRadioButton*> items = group.findChildren<QRadioButton*>();
+    for (qsizetype item = 0; item < items.size() && item < qsizetype(Count); ++item) {
+        items[item]->setAccessibleName(QString::fromUtf8(texts[item].name));
+        items[item]->setAccessibleDescription(QString::fromUtf8(texts[item].description));
+    }
+}
 
 QString KeyName(const QKeySequence& keys) {
     return keys.toString(QKeySequence::PortableText).replace("Ctrl+", "Strg+");
@@ -128,7 +159,11 @@ QString Description(const AccessibleText& text) {
     return QString::fromUtf8(text.description) + KeysSentence(text.keys);
 }
 
-QString StateShownBy(const QColor& colour) {
+QString StateShownBy(const EditField& resultField) {
+    if (resultField.text().isEmpty()) {
+        return "noch kein Ergebnis";
+    }
+    const QColor colour = resultField.FontColour();
     if (colour == clLime) {
         return "gültig";
     }
@@ -146,17 +181,32 @@ void DescribeControls(Tfrm_KomplexeRechnung& window) {
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(Description(text));
     }
-    const QList<QRadioButton*> operations = window.Operator->findChildren<QRadioButton*>();
-    for (qsizetype item = 0; item < operations.size(); ++item) {
-        operations[item]->setAccessibleName(kOperationNames[item]);
-    }
+    DescribeItems(*window.Operator, kOperationItems);
+    DescribeItems(*window.ZahlenDarstellungsArt, kDisplayKindItems);
     for (EditField* result :
          {window.RealImag_AusTxt, window.Expotential_AusTxt1, window.Expotential_AusTxt2}) {
         DescribeResultState(*result);
+        // An empty field has no state yet, whatever its colour says.
+        QObject::connect(result, &QLineEdit::textChanged, result,
+                         [result] { DescribeResultState(*result); });
     }
+}
+
+void DescribeFrame(QWidget& frame) {
+    QString hints = frame.windowTitle();
+    if (hints.startsWith(QLatin1String(kApplicationTitle))) {
+        hints.remove(0, QLatin1String(kApplicationTitle).size());
+    }
+    // "[ Drag and Drop ]" is a heading of the hint after it.
+    frame.setAccessibleName(kApplicationTitle);
+    frame.setAccessibleDescription(hints.remove('[').replace(" ]", ":").simplified());
 }
 
 void DescribeResultState(EditField& resultField) {
     resultField.setAccessibleDescription(Description(*TextOf(resultField.objectName())) +
-                                         " Zustand: " + StateShownBy(resultField.FontColour()));
+                                         " Zustand: " + StateShownBy(resultField));
+}
+
+QString ResultAnnouncement(const EditField& componentResult) {
+    return "Ergebnis " + componentResult.text() + ", " + StateShownBy(componentResult);
 }

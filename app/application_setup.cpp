@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "app/accessible_memory_list.h"
+#include "app/accessible_radio_group.h"
+
 void SetUpApplication() {
     // Fusion paints the palette's colours on every platform, so the coloured fields look the
     // same everywhere.
@@ -15,4 +18,6 @@ void SetUpApplication() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
+    InstallRadioGroupAccessibility();
+    InstallMemoryListAccessibility();
 }

@@ -4,5 +4,5 @@
 // The title the program shows outside its window, e.g. as the caption of an error box.
 inline constexpr char kApplicationTitle[] = "Phasomat";
 
-// Style, title and fonts of the running QApplication, before the window is made.
+// Style, title, fonts and accessibility of the running QApplication, before the window is made.
 void SetUpApplication();

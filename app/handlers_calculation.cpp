@@ -2,6 +2,7 @@
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/accessible_texts.h"
 #include "app/colours.h"
+#include "app/screen_reader_announcement.h"
 #include "calc/calculation.h"
 
 using Window = Tfrm_KomplexeRechnung;
@@ -35,6 +36,8 @@ void Window::WriteResult() {
     for (ResultField field : phasomat::calc::kResultFieldsInWritingOrder) {
         ResultFieldControl(field)->SetText(Text(phasomat::calc::ResultText(state_, field)));
     }
+    // The result fields never have the focus when "=" is pressed, so nothing would be heard.
+    AnnounceToScreenReader(ResultAnnouncement(*RealImag_AusTxt));
 }
 
 void Window::SetResultFontColour(const QColor& colour) {

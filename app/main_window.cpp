@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/accessible_texts.h"
 #include "app/memory_keeping.h"
 #include "app/menus/menus.h"
 #include "app/window_layout.h"
@@ -21,4 +22,5 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     // The window grows by the menu bar and no more; the form below it stays 650 x 382.
     setFixedSize(sizeHint());
     SetUpFixedFrame(*this);
+    DescribeFrame(*this);
 }

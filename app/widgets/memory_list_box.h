@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QListWidget>
 
 // An unsorted list of text lines with at most one selected line, addressed by line index.
@@ -24,9 +25,15 @@ signals:
     void MouseDown(Qt::MouseButton button);
 
 protected:
+    // Arriving by keyboard in a list with lines but none selected selects the first line, as
+    // list boxes on the desktop do, so the keys that need a selected line work at once.
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Tells assistive technology about a line that came, went or changed its text.
+    void TellAboutLine(int index, QAccessible::Event change);
+
     int lineHeight_ = 0;
 };

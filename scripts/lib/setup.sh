@@ -17,6 +17,8 @@ PHASOMAT_PACKAGES=(
     nlohmann-json3-dev qt6-translations-l10n lintian
     # the phasor diagram and its export
     qt6-svg-dev
+    # the window as a screen reader reads it, through the desktop's accessibility bus
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 phasomat_missing_packages() {

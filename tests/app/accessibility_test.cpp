@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "app/application_setup.h"
 #include "tests/app/window_driver.h"
 
 // What a screen reader hears: every control's name and description, read through Qt's
@@ -11,6 +12,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(); }
     void everyControlHasItsOwnNameAndADescription();
     void descriptionsNameTheKeysThatWorkThere_data();
     void descriptionsNameTheKeysThatWorkThere();
@@ -82,7 +84,13 @@ void AccessibilityTest::resultStateIsToldNotOnlyShownInColour() {
             QCOMPARE(driver.FontColour(field), colour);
         }
     };
+    // Before the first "=" the fields are empty, whatever their colour.
+    expectState("noch kein Ergebnis", QColor(0, 255, 0));
+    driver.Drag("Edit_Real", "RealImag_txt1");
+    expectState("noch kein Ergebnis", QColor(0, 128, 0));
+    driver.Click("Berechnen");
     expectState("gültig", QColor(0, 255, 0));
+    driver.TypeInto("Edit_Real", "2");
     driver.Drag("Edit_Real", "RealImag_txt1");
     expectState("veraltet", QColor(0, 128, 0));
     // Operand 2 is still zero.
@@ -126,7 +134,7 @@ void AccessibilityTest::tabStopsAreAnnouncedInTheLayoutOrder() {
                                  "Plus",
                                  "Gleich",
                                  "Ergebnis, Exponentialform mit Winkel von -180 bis 180 Grad",
-                                 "Normal"}));
+                                 "Normale Schreibweise"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

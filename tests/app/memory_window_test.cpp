@@ -29,6 +29,7 @@ private slots:
     void recallTakesThePairOfTheTargetsForm_data();
     void recallTakesThePairOfTheTargetsForm();
     void recallWithoutSelectedLineIsRefused();
+    void keyboardArrivalSelectsTheFirstLine();
 };
 
 void MemoryWindowTest::dropAppendsLineInTheDisplayKindOfTheMoment_data() {
@@ -189,12 +190,31 @@ void MemoryWindowTest::recallWithoutSelectedLineIsRefused() {
     QCOMPARE(driver.Errors(), QStringList{"Bereichsüberschreitung."});
     QCOMPARE(driver.Text("RealImag_txt1"), "");
     driver.Drag("Edit_Real", "ListBox1");
-    // Reached by the keyboard, the list has a current line but no selected one; the press
-    // below its only line selects none either.
-    driver.Control("ListBox1")->setFocus(Qt::TabFocusReason);
+    // A press below the only line selects none.
     driver.Drag("ListBox1", "Expotential_txt1");
     QCOMPARE(driver.Errors().size(), 2);
     QCOMPARE(driver.Text("Expotential_txt1"), "");
+}
+
+// Reached by the keyboard, the list selects its first line so that the keys work at once; a
+// click selects only the line it hits.
+void MemoryWindowTest::keyboardArrivalSelectsTheFirstLine() {
+    WindowDriver driver;
+    auto* list = static_cast<MemoryListBox*>(driver.Control("ListBox1"));
+    const auto arrive = [&](Qt::FocusReason reason) {
+        driver.Control("Edit_Merker")->setFocus(Qt::TabFocusReason);
+        list->setFocus(reason);
+        return list->SelectedIndex();
+    };
+    QCOMPARE(arrive(Qt::TabFocusReason), -1);
+    driver.Drag("Edit_Real", "ListBox1");
+    driver.Drag("Edit_ZBetrag", "ListBox1");
+    QCOMPARE(arrive(Qt::MouseFocusReason), -1);
+    QCOMPARE(arrive(Qt::BacktabFocusReason), 0);
+    driver.ClickLine(1);
+    QCOMPARE(arrive(Qt::TabFocusReason), 1);
+    driver.Drag("ListBox1", "Expotential_txt1");
+    QVERIFY(driver.Errors().isEmpty());
 }
 
 QTEST_MAIN(MemoryWindowTest)
