@@ -36,7 +36,7 @@ void WindowXvfbTest::dragBothInputGroupsOntoTheOperandsAndCompute() {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const DragCursors cursors = DrawDragCursors();
+    const DragCursors cursors = DrawDragCursors(window.devicePixelRatioF());
     const QImage noDrop = cursors.NoDrop.pixmap().toImage();
     const QImage severalItems = cursors.MultipleItems.pixmap().toImage();
 
