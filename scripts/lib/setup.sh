@@ -17,6 +17,8 @@ PHASOMAT_PACKAGES=(
     nlohmann-json3-dev qt6-translations-l10n lintian
     # the phasor diagram and its export
     qt6-svg-dev
+    # the window as a native Wayland client, tried under a real compositor
+    weston qt6-wayland
 )
 
 phasomat_missing_packages() {
