@@ -32,11 +32,12 @@ QImage ShownCursor() {
 
 void WindowXvfbTest::dragBothInputGroupsOntoTheOperandsAndCompute() {
     RecordingErrorDisplay errors;
-    Tfrm_KomplexeRechnung window(errors, GermanRegionalSettings());
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const DragCursors cursors = DrawDragCursors(window.devicePixelRatioF());
+    PhasomatWindow mainWindow(errors, GermanRegionalSettings());
+    Tfrm_KomplexeRechnung& window = mainWindow.Form();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    const DragCursors cursors = DrawDragCursors(mainWindow.devicePixelRatioF());
     const QImage noDrop = cursors.NoDrop.pixmap().toImage();
     const QImage severalItems = cursors.MultipleItems.pixmap().toImage();
 
