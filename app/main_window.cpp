@@ -3,6 +3,7 @@
 
 #include "app/menus/menus.h"
 #include "app/window_layout.h"
+#include "app/window_states.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
                                QWidget* parent)
@@ -13,4 +14,5 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     // The window grows by the menu bar and no more; the form below it stays 650 x 382.
     setFixedSize(sizeHint());
     SetUpFixedFrame(*this);
+    AllowMaximisingOnWayland(*this);
 }
