@@ -5,6 +5,7 @@
 #include "app/memory_keeping.h"
 #include "app/menus/menus.h"
 #include "app/window_layout.h"
+#include "app/window_states.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
                                MemoryStore* memoryStore, QWidget* parent)
@@ -23,4 +24,5 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     setFixedSize(sizeHint());
     SetUpFixedFrame(*this);
     DescribeFrame(*this);
+    AllowMaximisingOnWayland(*this);
 }

@@ -10,6 +10,7 @@
 
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/colours.h"
+#include "app/window_states.h"
 
 namespace {
 
@@ -231,8 +232,10 @@ void SetUpFixedFrame(QWidget& topLevel) {
     topLevel.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint);
-    const QRect screen = topLevel.screen()->availableGeometry();
-    topLevel.move(screen.center() - topLevel.rect().center());
+    if (PlatformPlacesWindows()) {
+        const QRect screen = topLevel.screen()->availableGeometry();
+        topLevel.move(screen.center() - topLevel.rect().center());
+    }
 }
 
 void BuildWindow(Window& window) {

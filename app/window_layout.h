@@ -5,7 +5,8 @@ class QWidget;
 class Tfrm_KomplexeRechnung;
 
 // The caption, a frame of fixed size without minimise and maximise buttons, and the place in
-// the middle of the screen: what the program's top-level window shows of itself.
+// the middle of the screen where the program may choose it (not on Wayland): what the
+// program's top-level window shows of itself.
 void SetUpFixedFrame(QWidget& topLevel);
 
 // Gives the window its frame, size and looks, creates its 31 controls with their start texts

@@ -46,9 +46,6 @@ struct DragController::Impl {
     }
 
     void ShowAnswerOf(QWidget* target) {
-        if (!cursors) {
-            cursors = DrawDragCursors();
-        }
         const auto kind = cursorKinds.find(source);
         const bool multiple =
             kind != cursorKinds.end() && kind->second == CursorKind::MultipleItems;
@@ -73,6 +70,11 @@ struct DragController::Impl {
         // hear of it.
         sourceGone = QObject::connect(from, &QObject::destroyed, &owner, [this] { Stop(); });
         qApp->installEventFilter(&owner);
+        // The window may have moved to a screen of another scale since the last drag.
+        const qreal ratio = from->devicePixelRatioF();
+        if (!cursors || cursors->DevicePixelRatio != ratio) {
+            cursors = DrawDragCursors(ratio);
+        }
         ShowAnswerOf(from);
     }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QtMath>
 
 namespace {
 
@@ -11,8 +12,12 @@ constexpr int kCursorSize = 32;
 // The arrow's tip; its outline starts one pixel in so that the pen is not clipped.
 constexpr QPoint kHotSpot(1, 1);
 
-QPixmap BlankCursorPixmap() {
-    QPixmap pixmap(kCursorSize, kCursorSize);
+// Painted in the same logical coordinates at every ratio: the painter scales to device pixels.
+// Hot spots stay logical too, as QCursor takes them.
+QPixmap BlankCursorPixmap(qreal devicePixelRatio) {
+    const int side = qCeil(kCursorSize * devicePixelRatio);
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -31,8 +36,8 @@ void DrawSheet(QPainter& painter, QPoint topLeft) {
     painter.drawRect(QRect(topLeft, QSize(10, 8)));
 }
 
-QCursor ItemCursor(int sheets) {
-    QPixmap pixmap = BlankCursorPixmap();
+QCursor ItemCursor(int sheets, qreal devicePixelRatio) {
+    QPixmap pixmap = BlankCursorPixmap(devicePixelRatio);
     QPainter painter(&pixmap);
     DrawArrow(painter);
     // Stacked back to front, each sheet offset up and to the right of the one before.
@@ -43,8 +48,8 @@ QCursor ItemCursor(int sheets) {
     return QCursor(pixmap, kHotSpot.x(), kHotSpot.y());
 }
 
-QCursor NoDropCursor() {
-    QPixmap pixmap = BlankCursorPixmap();
+QCursor NoDropCursor(qreal devicePixelRatio) {
+    QPixmap pixmap = BlankCursorPixmap(devicePixelRatio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF ring(4.5, 4.5, 20, 20);
@@ -61,6 +66,7 @@ QCursor NoDropCursor() {
 
 }  // namespace
 
-DragCursors DrawDragCursors() {
-    return DragCursors{ItemCursor(1), ItemCursor(3), NoDropCursor()};
+DragCursors DrawDragCursors(qreal devicePixelRatio) {
+    return DragCursors{devicePixelRatio, ItemCursor(1, devicePixelRatio),
+                       ItemCursor(3, devicePixelRatio), NoDropCursor(devicePixelRatio)};
 }

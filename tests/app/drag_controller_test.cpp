@@ -100,7 +100,7 @@ QString ShownCursor() {
     if (!shown) {
         return "none";
     }
-    const DragCursors drawn = DrawDragCursors();
+    const DragCursors drawn = DrawDragCursors(qApp->devicePixelRatio());
     const QImage image = shown->pixmap().toImage();
     if (image == drawn.SingleItem.pixmap().toImage()) {
         return "single item";
@@ -375,6 +375,59 @@ private slots:
         window_->controller->DragAtOnce(window_->Control("result"), window_->Control("memory"));
         ReleaseAt("operand", Qt::LeftButton);
         QCOMPARE(window_->Outcome(), QStringList({"drop operand on operand", "ended"}));
+    }
+
+    // A cursor drawn at ratio 1 and enlarged by the platform is blurred at scale 2: each must
+    // carry the device pixels of its ratio, keep its logical size and hot spot, and fill the
+    // same logical area.
+    void cursorsAreDrawnInDevicePixels_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void cursorsAreDrawnInDevicePixels() {
+        QFETCH(qreal, ratio);
+        const DragCursors plain = DrawDragCursors(1.0);
+        const DragCursors scaled = DrawDragCursors(ratio);
+        QCOMPARE(scaled.DevicePixelRatio, ratio);
+        const auto painted = [](const QImage& image) {
+            QRect area;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) != 0) {
+                        area |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            return area;
+        };
+        for (const auto cursor :
+             {&DragCursors::SingleItem, &DragCursors::MultipleItems, &DragCursors::NoDrop}) {
+            const QPixmap pixmap = (scaled.*cursor).pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            QCOMPARE(pixmap.width(), qCeil(32 * ratio));
+            QCOMPARE(pixmap.deviceIndependentSize(),
+                     QSizeF(pixmap.width() / ratio, pixmap.height() / ratio));
+            QCOMPARE((scaled.*cursor).hotSpot(), (plain.*cursor).hotSpot());
+            const QRectF expected = QRectF(painted((plain.*cursor).pixmap().toImage()));
+            const QRectF area = QRectF(painted(pixmap.toImage()));
+            const QRectF logical(area.topLeft() / ratio, area.size() / ratio);
+            QVERIFY2(qAbs(logical.left() - expected.left()) <= 1 &&
+                         qAbs(logical.right() - expected.right()) <= 1 &&
+                         qAbs(logical.top() - expected.top()) <= 1 &&
+                         qAbs(logical.bottom() - expected.bottom()) <= 1,
+                     qPrintable(QString("painted %1,%2 %3x%4 of %5,%6 %7x%8 at ratio 1")
+                                    .arg(logical.x())
+                                    .arg(logical.y())
+                                    .arg(logical.width())
+                                    .arg(logical.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+        }
     }
 };
 

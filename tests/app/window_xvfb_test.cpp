@@ -37,7 +37,7 @@ void WindowXvfbTest::dragBothInputGroupsOntoTheOperandsAndCompute() {
     mainWindow.show();
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    const DragCursors cursors = DrawDragCursors();
+    const DragCursors cursors = DrawDragCursors(mainWindow.devicePixelRatioF());
     const QImage noDrop = cursors.NoDrop.pixmap().toImage();
     const QImage severalItems = cursors.MultipleItems.pixmap().toImage();
 

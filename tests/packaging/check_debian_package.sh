@@ -33,13 +33,23 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # libqt6gui6 is not asked for: libqt6widgets6 brings it, and dpkg-shlibdeps leaves it out
 # whenever the binary calls nothing of it directly.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-for package in libqt6core6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for package in libqt6core6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
     grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 
 # Software centres show the metainfo's newest release as the version on offer.
 metainfo=$scratch/root/usr/share/metainfo/org.example.Phasomat.metainfo.xml
 newest_release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$newest_release" = "$version" ] ||
     fail "newest release in the metainfo is '$newest_release', the package is $version"
+newest_entry=$(zcat "$scratch/root/usr/share/doc/phasomat/changelog.gz" | head -n1 |
+    sed -n 's/^phasomat (\([^)]*\)).*/\1/p')
+[ "$newest_entry" = "$version" ] ||
+    fail "newest changelog entry is '$newest_entry', the package is $version"
+
+# Debian's own checks of the package, errors and warnings alike; lintian warns when run as
+# root, which CI may do, so only its tags are read.
+tags=$(lintian --no-cfg --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+[ -z "$tags" ] || fail "lintian: $tags"
 finish
