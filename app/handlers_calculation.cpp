@@ -17,6 +17,7 @@ QString Text(const std::string& utf8) {
 }  // namespace
 
 void Window::BerechnenClick() {
+    resultOfChosenOperation_ = true;
     phasomat::calc::Calculate(state_);
     SetResultFontColour(ColourOf(phasomat::calc::ResultFieldColour(state_)));
     // Each text is made just before it is written: a fault while formatting one leaves the

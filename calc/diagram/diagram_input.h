@@ -22,6 +22,8 @@ struct Phasor {
     // The exponential text exactly as its field shows it, and the angle part of it.
     std::string Text;
     std::string AngleText;
+
+    bool operator==(const Phasor&) const = default;
 };
 
 struct DiagramInput {
@@ -32,6 +34,8 @@ struct DiagramInput {
     Construction Construct = Construction::None;
     int Shift = 0;
     std::string DecimalSeparator = ",";
+
+    bool operator==(const DiagramInput&) const = default;
 };
 
 }  // namespace phasomat::diagram

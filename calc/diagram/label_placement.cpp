@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/diagram/label_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,18 +13,21 @@ constexpr double kGap = 5;
 // Covering another label is far worse than covering an arrowhead, which is worse than
 // standing a little further off.
 constexpr double kLabelOverlapCost = 1000;
-constexpr double kKeptOverlapCost = 50;
 
 double Distance(Point a, Point b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+Point NearestPoint(const Box& box, Point p) {
+    return {std::clamp(p.X, box.Left, box.Right()), std::clamp(p.Y, box.Top, box.Bottom())};
 }
 
 }  // namespace
 
 LabelPlacer::LabelPlacer(Size window, double margin) : window_(window), margin_(margin) {}
 
-void LabelPlacer::Keep(const Box& area) {
-    kept_.push_back(area);
+void LabelPlacer::Keep(const Box& area, double weight) {
+    kept_.emplace_back(area, weight);
 }
 
 Box LabelPlacer::PlaceAt(const Box& wanted) {
@@ -48,6 +52,8 @@ Box LabelPlacer::PlaceBeside(Point anchor, Point direction, Size size) {
         {anchor.X - kGap - w / 2, anchor.Y + kGap + h / 2},  // left, below
         {anchor.X, anchor.Y - kGap - h / 2},                 // above
         {anchor.X, anchor.Y + kGap + h / 2},                 // below
+        {anchor.X + kGap + w / 2, anchor.Y},                 // right
+        {anchor.X - kGap - w / 2, anchor.Y},                 // left
     };
     // Stacked above and below those, for crowded corners.
     const std::size_t plain = centres.size();
@@ -63,7 +69,9 @@ Box LabelPlacer::PlaceBeside(Point anchor, Point direction, Size size) {
     double bestCost = std::numeric_limits<double>::infinity();
     for (const Point& centre : centres) {
         const Box box = Inside({centre.X - w / 2, centre.Y - h / 2, w, h});
-        const double cost = Cost(box) + Distance(box.Centre(), ahead);
+        // Near the anchor on any side; straight ahead only breaks ties.
+        const double cost = Cost(box) + Distance(NearestPoint(box, anchor), anchor) +
+                            0.1 * Distance(box.Centre(), ahead);
         if (cost < bestCost) {
             bestCost = cost;
             best = box;
@@ -86,8 +94,8 @@ double LabelPlacer::Cost(const Box& box) const {
     for (const Box& label : labels_) {
         cost += kLabelOverlapCost * box.OverlapArea(label);
     }
-    for (const Box& area : kept_) {
-        cost += kKeptOverlapCost * box.OverlapArea(area);
+    for (const auto& [area, weight] : kept_) {
+        cost += weight * box.OverlapArea(area);
     }
     return cost;
 }

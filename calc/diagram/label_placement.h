@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "calc/diagram/scene.h"
@@ -13,8 +14,9 @@ class LabelPlacer {
 public:
     LabelPlacer(Size window, double margin);
 
-    // Something later labels should rather not cover, such as an arrowhead.
-    void Keep(const Box& area);
+    // Something later labels should rather not cover, such as an arrowhead; `weight` is the
+    // cost of each covered square pixel, against one per pixel of distance from the anchor.
+    void Keep(const Box& area, double weight);
     // A label whose place is fixed: only pulled inside the window.
     Box PlaceAt(const Box& wanted);
     // A label of `size` beside `anchor`, on the side `direction` points to if it can.
@@ -27,7 +29,7 @@ private:
     Size window_;
     double margin_;
     std::vector<Box> labels_;
-    std::vector<Box> kept_;
+    std::vector<std::pair<Box, double>> kept_;
 };
 
 }  // namespace phasomat::diagram

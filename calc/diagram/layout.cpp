@@ -19,8 +19,13 @@ constexpr double kCirclesWithinFit = 4;
 constexpr double kHeadLength = 11;
 constexpr double kHeadWidthShare = 0.42;
 // The angle arcs of operand 1, operand 2 and the result, as shares of the fitted length.
-constexpr std::array<double, 3> kArcShares{0.2, 0.28, 0.36};
+constexpr std::array<double, 3> kArcShares{0.18, 0.32, 0.46};
 constexpr double kMargin = 3;
+constexpr double kShaftSquare = 6;
+// What covering a square pixel of an arrow or of an arc costs a label, against one per pixel
+// of distance from the point it names: an arrow is worth a detour, an arc less so.
+constexpr double kArrowWeight = 20;
+constexpr double kArcWeight = 0.2;
 constexpr double kFramePaddingX = 4;
 constexpr double kFramePaddingY = 2;
 
@@ -198,8 +203,10 @@ private:
         }
 
         for (const Arrow& arrow : scene_.Arrows) {
-            const double reach = arrow.Dot ? 4 : kHeadLength;
-            placer_.Keep({arrow.Tip.X - reach, arrow.Tip.Y - reach, 2 * reach, 2 * reach});
+            KeepClear(arrow);
+        }
+        for (const Arc& arc : scene_.Arcs) {
+            KeepClear(arc);
         }
         // The result's label goes first: it is what the user came for.
         for (Item item : {Item::Result, Item::Operand1, Item::Operand2}) {
@@ -209,6 +216,37 @@ private:
         }
         for (const Arc& arc : scene_.Arcs) {
             AddAngleLabel(arc, PhasorOf(arc.Of));
+        }
+    }
+
+    // Labels should rather not cover an arrow: its head most of all, and its shaft, kept
+    // clear as a row of small squares along it.
+    void KeepClear(const Arrow& arrow) {
+        const Point head = arrow.HeadCentre();
+        const double reach = 4;
+        placer_.Keep({head.X - reach, head.Y - reach, 2 * reach, 2 * reach}, kArrowWeight);
+        const double length = std::hypot(arrow.Tip.X - arrow.Tail.X, arrow.Tip.Y - arrow.Tail.Y);
+        const int squares = static_cast<int>(length / kShaftSquare);
+        for (int i = 1; i + 1 < squares; ++i) {
+            const double t = i * kShaftSquare / length;
+            const Point p{arrow.Tail.X + t * (arrow.Tip.X - arrow.Tail.X),
+                          arrow.Tail.Y + t * (arrow.Tip.Y - arrow.Tail.Y)};
+            placer_.Keep(
+                {p.X - kShaftSquare / 2, p.Y - kShaftSquare / 2, kShaftSquare, kShaftSquare},
+                kArrowWeight);
+        }
+    }
+
+    void KeepClear(const Arc& arc) {
+        const double length = std::abs(RadiansOf(arc.SweepDegrees)) * arc.Radius;
+        const int squares = static_cast<int>(length / kShaftSquare);
+        for (int i = 0; i <= squares; ++i) {
+            const double angle = RadiansOf(arc.SweepDegrees) * i / std::max(squares, 1);
+            const Point p{scene_.Origin.X + arc.Radius * std::cos(angle),
+                          scene_.Origin.Y - arc.Radius * std::sin(angle)};
+            placer_.Keep(
+                {p.X - kShaftSquare / 2, p.Y - kShaftSquare / 2, kShaftSquare, kShaftSquare},
+                kArcWeight);
         }
     }
 
