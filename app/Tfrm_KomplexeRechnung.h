@@ -62,6 +62,11 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // What the menus ask of the window; each runs the same handler as the mouse would.
+    void Calculate();  // a click on "="
+    // With the focus on a drag source, what a drag from it onto `target` does.
+    void SendFocusedValueTo(QWidget* target);
+
     // For the phasor diagram (app/diagram): what it shows now, from the values and from the
     // fields' texts and colours as they are shown.
     phasomat::diagram::DiagramInput DiagramContent() const;

@@ -2,10 +2,12 @@
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -49,7 +51,6 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(copy_, &QAction::triggered, this, &Tfrm_Zeigerdiagramm::CopyPicture);
     connect(saveSvg_, &QAction::triggered, this, [this] {
@@ -104,6 +105,12 @@ void Tfrm_Zeigerdiagramm::hideEvent(QHideEvent* event) {
         lastPosition_ = pos();
         emit Shown(false);
     }
+}
+
+void Tfrm_Zeigerdiagramm::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions({copy_, saveSvg_, savePng_});
+    menu.exec(event->globalPos());
 }
 
 void Tfrm_Zeigerdiagramm::keyPressEvent(QKeyEvent* event) {

@@ -67,7 +67,7 @@ QColor ColourAt(const QImage& image, Point p) {
 void DiagramWindowTest::init() {
     driver_ = std::make_unique<WindowDriver>();
     diagramErrors_ = std::make_unique<RecordingErrorDisplay>();
-    diagram_ = new Tfrm_Zeigerdiagramm(driver_->Window(), *diagramErrors_, &driver_->Window());
+    diagram_ = new Tfrm_Zeigerdiagramm(driver_->Window(), *diagramErrors_, &driver_->MainWindow());
     diagram_->Open();
     QVERIFY(QTest::qWaitForWindowExposed(diagram_));
 }
@@ -250,7 +250,6 @@ void DiagramWindowTest::copiesThePictureAtTwiceItsSize() {
     QCOMPARE(diagram_->CopyAction()->text(), "Bild kopieren");
     QCOMPARE(diagram_->SaveSvgAction()->text(), "Als SVG speichern…");
     QCOMPARE(diagram_->SavePngAction()->text(), "Als PNG speichern…");
-    QCOMPARE(diagram_->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 // One logical pixel of line is exactly two device pixels of it: no blur into a third.
@@ -295,9 +294,9 @@ void DiagramWindowTest::opensBesideTheMainWindowAndWhereItWasLast() {
     QCOMPARE(diagram_->windowTitle(), "Zeigerdiagramm");
     QCOMPARE(diagram_->size(), QSize(420, 420));
     QCOMPARE(diagram_->minimumSize(), QSize(240, 240));
-    QCOMPARE(diagram_->parentWidget(), &driver_->Window());
+    QCOMPARE(diagram_->parentWidget(), &driver_->MainWindow());
     QVERIFY(diagram_->isWindow());
-    const QWidget& main = driver_->Window();
+    const QWidget& main = driver_->MainWindow();
     QCOMPARE(diagram_->pos(), PlaceBeside(main.frameGeometry(), diagram_->frameGeometry().size(),
                                           main.screen()->availableGeometry()));
 
@@ -316,7 +315,7 @@ void DiagramWindowTest::escapeAndTheMainWindowCloseIt() {
 
     diagram_->Open();
     QCOMPARE(shown.takeFirst(), QVariantList{true});
-    driver_->Window().close();
+    driver_->MainWindow().close();
     QVERIFY(!diagram_->isVisible());
     QCOMPARE(shown.takeFirst(), QVariantList{false});
 }
