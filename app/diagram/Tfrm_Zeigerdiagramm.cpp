@@ -48,6 +48,8 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     view_->setAccessibleName("Zeigerdiagramm");
     resize(kFirstSize);
     setMinimumSize(kSmallestSize);
+    // A view beside the work: opening it leaves the keys with the calculator.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);

@@ -133,7 +133,7 @@ void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
     QVERIFY(ShownScene().ArrowOf(Item::Operand1)->Dot);
 
     driver_->Drag("Edit_Real", "RealImag_txt1");
-    QCOMPARE(content().Operand1.Text, "31,622777 *e^j 71,565051");
+    QCOMPARE(QString::fromStdString(content().Operand1.Text), "31,622777 *e^j 71,565051");
     QVERIFY(!ShownScene().ArrowOf(Item::Operand1)->Dot);
     QCOMPARE(ColourAt(Shown(), ShownScene().ArrowOf(Item::Operand1)->HeadCentre()),
              ToneColour(Tone::Operand));
@@ -141,7 +141,7 @@ void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
     driver_->Drag("Edit_ZBetrag", "RealImag_txt2");
     driver_->Click("Berechnen");
     QCOMPARE(content().Status, ResultState::Valid);
-    QCOMPARE(content().Result.Text, "35,519045 *e^j 66,206023");
+    QCOMPARE(QString::fromStdString(content().Result.Text), "35,519045 *e^j 66,206023");
     QCOMPARE(ColourAt(Shown(), ShownScene().ArrowOf(Item::Result)->HeadCentre()), clLime);
     QCOMPARE(diagram_->accessibleDescription(),
              "Operand 1: 31,622777 *e^j 71,565051; Operand 2: 5,0 *e^j 30,0; "
@@ -157,10 +157,14 @@ void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
     QVERIFY(diagram_->accessibleDescription().contains("Ergebnis veraltet"));
 
     // The labels quote the fields, in the display kind they were written in.
+    // "=" by its key, through the menu bar's entry.
     driver_->Choose("ZahlenDarstellungsArt", "Wissenschaftlich");
-    driver_->Click("Berechnen");
-    QCOMPARE(content().Result.Text, "1,5811E+02 *e^j 1,0157E+02");
-    QCOMPARE(content().Result.AngleText, "1,0157E+02");
+    driver_->MainWindow().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &driver_->MainWindow());
+    driver_->Control("Edit_Real")->setFocus();
+    QTest::keyClick(driver_->Control("Edit_Real"), Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(content().Result.Text), "1,5811E+02 *e^j 1,0157E+02");
+    QCOMPARE(QString::fromStdString(content().Result.AngleText), "1,0157E+02");
 
     // A failed division: no result arrow, "Fehler!" in red.
     driver_->DoubleClick("RealImag_txt2");

@@ -51,6 +51,9 @@ void DiagramXvfbTest::ctrlDOpensAndClosesItAndEscapeClosesIt() {
         kEventsArrive);
     QVERIFY(QTest::qWaitForWindowExposed(diagram));
     QVERIFY(entry->isChecked());
+    // A view beside the work: the keys stay with the calculator.
+    QCOMPARE(QApplication::activeWindow(), &mainWindow);
+    QVERIFY(form.Edit_Real->hasFocus());
     QCOMPARE(form.Edit_Real->text(), "10");
     // Beside the main window, on a screen with room for both.
     QVERIFY(diagram->frameGeometry().left() > mainWindow.frameGeometry().right());
