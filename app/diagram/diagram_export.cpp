@@ -11,6 +11,8 @@ QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& descri
     QBuffer buffer;
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
+    // The CSS pixel: a browser shows the picture at the window's size, not a third larger.
+    generator.setResolution(96);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle("Zeigerdiagramm");

@@ -106,8 +106,10 @@ void PaintLabel(QPainter& painter, const Label& label) {
 
 }  // namespace
 
+// Arial by name: an SVG reader elsewhere finds it or its metric twin Liberation Sans (the face
+// drawn here), so the label texts keep the widths their frames were measured for.
 QFont DiagramFont() {
-    QFont font("MS Sans Serif");
+    QFont font("Arial");
     font.setPixelSize(11);
     return font;
 }

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDomDocument>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -219,6 +220,14 @@ void DiagramWindowTest::exportsSvgAndPngThatReadBack() {
                 document.elementsByTagName("polyline").size() +
                 document.elementsByTagName("line").size() >=
             10);
+
+    // A reader other than Qt's: the renderer of the desktop's icons.
+    const QString rendered = folder.filePath("elsewhere.png");
+    QCOMPARE(QProcess::execute("rsvg-convert", {svg, "-o", rendered}), 0);
+    // At the window's size: the file gives it in millimetres to three places.
+    const QSize elsewhere = QImage(rendered).size();
+    QVERIFY2(qAbs(elsewhere.width() - 500) <= 1 && qAbs(elsewhere.height() - 460) <= 1,
+             qPrintable(QString("%1 x %2").arg(elsewhere.width()).arg(elsewhere.height())));
 
     const QString png = folder.filePath("Zeigerdiagramm.png");
     QVERIFY(diagram_->SavePng(png));
