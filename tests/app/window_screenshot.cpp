@@ -46,6 +46,8 @@ QPixmap WithTheDiagram(PhasomatWindow& window) {
         !QTest::qWaitForWindowExposed(diagram)) {
         return {};
     }
+    // As tall as the window, so the picture holds nothing else of the screen.
+    diagram->resize(diagram->width(), window.height());
     // Until the X server has the painted picture.
     QTest::qWait(500);
     const QRect both = window.frameGeometry().united(diagram->frameGeometry());
