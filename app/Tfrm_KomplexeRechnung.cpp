@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Tfrm_KomplexeRechnung.h"
 
+#include <optional>
+
 #include "app/accessible_texts.h"
 #include "app/keyboard_path.h"
 #include "app/window_layout.h"
@@ -27,13 +29,18 @@ void Tfrm_KomplexeRechnung::Calculate() {
 }
 
 bool Tfrm_KomplexeRechnung::RunShowingFaults(const std::function<void()>& handler) {
+    std::optional<QString> fault;
     try {
         handler();
-        return true;
-    } catch (const phasomat::Fault& fault) {
-        errorDisplay_.ShowError(ErrorBoxText(QString::fromUtf8(fault.what())));
-        return false;
+    } catch (const phasomat::Fault& caught) {
+        fault = QString::fromUtf8(caught.what());
     }
+    // What the handler changed before a fault counts as well.
+    emit ShownValuesChanged();
+    if (fault) {
+        errorDisplay_.ShowError(ErrorBoxText(*fault));
+    }
+    return !fault;
 }
 
 phasomat::calc::DragSource Tfrm_KomplexeRechnung::DragSourceOf(const QWidget* control) const {

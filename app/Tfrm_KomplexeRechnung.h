@@ -17,6 +17,7 @@
 #include "app/widgets/radio_group.h"
 #include "calc/calculation.h"
 #include "calc/calculator_state.h"
+#include "calc/diagram/diagram_input.h"
 #include "calc/drag_source.h"
 #include "calc/operand_loading.h"
 #include "calc/saved_list.h"
@@ -86,7 +87,19 @@ public:
 signals:
     void MemoryListChanged();
 
+    // For the phasor diagram (app/diagram): what it shows now, from the values and from the
+    // fields' texts and colours as they are shown.
+    phasomat::diagram::DiagramInput DiagramContent() const;
+signals:
+    // After every handler, whatever it changed (an operand, the result, the operation, the
+    // display kind): the diagram follows the window live.
+    void ShownValuesChanged();
+
 private:
+    // False while the result shown came from an operation other than "=", whose result the
+    // diagram then shows without the construction of the chosen operation.
+    bool resultOfChosenOperation_ = true;
+
     void FormCreate();
 
     // Drag and drop: beginning a drag, the start of a drag from an input group, and which

@@ -18,6 +18,7 @@ QString Text(const std::string& utf8) {
 }  // namespace
 
 void Window::BerechnenClick() {
+    resultOfChosenOperation_ = true;
     phasomat::calc::Calculate(state_);
     WriteResult();
 }

@@ -20,9 +20,9 @@ public:
 
     Tfrm_KomplexeRechnung& Form() { return *form_; }
     const Tfrm_KomplexeRechnung& Form() const { return *form_; }
-
-    // What the memory menu needs: the store (none in a window that keeps nothing), where to
-    // tell of failures, and the regional settings the numbers are written in.
+    // What the menus and the windows beside the form need: the store (none in a window that
+    // keeps nothing), where to tell of failures, and the regional settings the numbers are
+    // written in.
     MemoryStore* MemoryKeeper() const { return memoryStore_; }
     ErrorDisplay& Messages() const { return errorDisplay_; }
     const QLocale& RegionalSettings() const { return regionalSettings_; }

@@ -1,8 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 
+#include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/main_window.h"
 #include "app/menus/menus.h"
 
 // Further views of the calculation.
-void FillViewMenu(QMenu&, PhasomatWindow&) {}
+void FillViewMenu(QMenu& menu, PhasomatWindow& window) {
+    QAction* diagramEntry = menu.addAction("&Zeigerdiagramm");
+    diagramEntry->setObjectName("actionZeigerdiagramm");
+    diagramEntry->setCheckable(true);
+    diagramEntry->setShortcut(Qt::CTRL | Qt::Key_D);
+    diagramEntry->setAutoRepeat(false);
+    // The diagram is made when first asked for, so the calculator's start pays nothing for it.
+    QObject::connect(diagramEntry, &QAction::toggled, &window, [&window, diagramEntry](bool open) {
+        auto* diagram = window.findChild<Tfrm_Zeigerdiagramm*>();
+        if (!diagram && open) {
+            diagram = new Tfrm_Zeigerdiagramm(window.Form(), window.Messages(), &window);
+            QObject::connect(diagram, &Tfrm_Zeigerdiagramm::Shown, diagramEntry,
+                             &QAction::setChecked);
+            // The same keys close it again from its own window.
+            diagram->addAction(diagramEntry);
+        }
+        if (diagram && open) {
+            diagram->Open();
+        } else if (diagram) {
+            diagram->close();
+        }
+    });
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/diagram/diagram_export.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& description) {
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // The CSS pixel: a browser shows the picture at the window's size, not a third larger.
+    generator.setResolution(96);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle("Zeigerdiagramm");
+    generator.setDescription(description);
+    QPainter painter(&generator);
+    view.Paint(painter, size);
+    painter.end();
+    return buffer.data();
+}
+
+QImage TwiceSizedPicture(const DiagramView& view, QSize size) {
+    QImage picture(size * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    QPainter painter(&picture);
+    view.Paint(painter, size);
+    painter.end();
+    return picture;
+}
+
+QByteArray PngBytes(const QImage& picture) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return QString("Das Bild konnte nicht als „%1“ gespeichert werden: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
+}
