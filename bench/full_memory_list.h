@@ -18,8 +18,9 @@ inline std::vector<calc::SavedLine> FullMemoryList() {
     std::vector<calc::SavedLine> lines;
     for (int i = 0; i < calc::MemoryTable::kEntries; ++i) {
         calc::ComplexValue& entry = state.Memory.Entry(i);
-        state.Register.SetRealImag(i + 0.5L, 30 - i);
-        entry = {i + 0.5L, static_cast<Extended>(30 - i), state.Register.GetBetrag(),
+        const Extended real = checked::Add(i, 0.5);
+        state.Register.SetRealImag(real, 30 - i);
+        entry = {real, static_cast<Extended>(30 - i), state.Register.GetBetrag(),
                  state.Register.GetPhi()};
         const std::string label = "Z" + std::to_string(i + 1) + "  Motor" + std::to_string(i + 1);
         lines.push_back({calc::LabelledLine(calc::MemoryLineText(state, i), label), entry});

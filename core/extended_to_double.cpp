@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/extended_to_double.h"
 
-#include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <limits>
+#include <string>
+#include <system_error>
+
+#include "core/decimal_digits.h"
 
 namespace phasomat {
 
 int DecimalExponent(Extended x) {
-    if (x == 0) {
-        return 0;
-    }
-    return static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    return x == 0 ? 0 : SignificantDigits(Abs(x)).exponent;
 }
 
 double ToDouble(Extended x, int shift) {
-    // In two halves, so that neither power of ten leaves the Extended range even when the
-    // shift spans the whole of it.
-    const int half = shift / 2;
-    const Extended scaled = x / std::pow(Extended{10}, half) / std::pow(Extended{10}, shift - half);
-    constexpr Extended kLargest = std::numeric_limits<double>::max();
-    return static_cast<double>(std::clamp(scaled, -kLargest, kLargest));
+    if (x == 0) {
+        return 0;
+    }
+    // Through the exact decimal digits, so that the shift costs no rounding of its own and the
+    // same bits come out on every back end.
+    const DecimalDigits decimal = SignificantDigits(Abs(x));
+    const int lastDigitExponent = decimal.exponent - static_cast<int>(decimal.digits.size()) + 1;
+    const std::string text =
+        (x < 0 ? "-" : "") + decimal.digits + "e" + std::to_string(lastDigitExponent - shift);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const double largest = std::numeric_limits<double>::max();
+        const bool beyond = decimal.exponent - shift > 0;
+        return beyond ? (x < 0 ? -largest : largest) : 0.0;
+    }
+    return value;
 }
 
 }  // namespace phasomat

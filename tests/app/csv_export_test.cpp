@@ -12,6 +12,7 @@
 #include "core/str_to_zahl.h"
 
 using phasomat::Extended;
+using phasomat::operator""_x;
 using phasomat::calc::SavedLine;
 
 namespace {
@@ -66,14 +67,20 @@ void CsvExportTest::fileReadsBackExactly() {
     QFETCH(char, fieldSeparator);
     using Limits = std::numeric_limits<Extended>;
     const std::string labels[] = {"", "Motor; 1", "a,b", "\"zitiert\"", "zwei\r\nZeilen", "Öl"};
-    const Extended values[] = {
-        0, -0.0L, 1.0L / 3, -Limits::max(), Limits::denorm_min(), 1e-4000L, 31.622776601683793L};
+    const Extended values[] = {0,
+                               -0.0_x,
+                               phasomat::checked::Div(1, 3),
+                               -Limits::max(),
+                               Limits::denorm_min(),
+                               1e-4000_x,
+                               31.622776601683793_x};
     std::vector<SavedLine> lines;
     for (int i = 0; i < 101; ++i) {
-        const Extended x = values[i % std::size(values)] / (i + 1);
+        using namespace phasomat::checked;
+        const Extended x = Div(values[i % std::size(values)], i + 1);
         lines.push_back({phasomat::calc::LabelledLine("Z= 1,0 +j 2,0 = 2,236068 *e^j 63,434949",
                                                       labels[i % std::size(labels)]),
-                         {x, -x, x / 7, i - x}});
+                         {x, -x, Div(x, 7), Sub(i, x)}});
     }
     QTemporaryDir folder;
     const QString path = folder.filePath("speicher.csv");

@@ -36,9 +36,9 @@ constexpr rlim_t kFileSizeLimit = 64 * 1024;
 std::vector<SavedLine> ListOf(int count, int labelLength = 10) {
     std::vector<SavedLine> lines;
     for (int i = 0; i < count; ++i) {
-        const phasomat::Extended x = i + 1.0L / 3;
+        const phasomat::Extended x = phasomat::checked::Add(i, phasomat::checked::Div(1, 3));
         lines.push_back({"Z= " + std::to_string(i) + "   //..." + std::string(labelLength, 'a'),
-                         {x, -x, x * x, -0.0L}});
+                         {x, -x, phasomat::checked::Mul(x, x), -phasomat::Extended(0)}});
     }
     return lines;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact_complex.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
+
+#include "core/extended_bits.h"
 
 namespace phasomat::calc {
 namespace {
@@ -22,8 +26,35 @@ ExactReal DegreesPerRadian() {
 
 }  // namespace
 
+// Through the bit pattern, so that the value comes over exactly on every machine.
 ExactReal::ExactReal(Extended x) : ExactReal() {
-    mpfr_set_ld(value_, x, MPFR_RNDN);
+    const ExtendedBits bits = BitsOf(x);
+    const int biasedExponent = bits.signAndExponent & 0x7fff;
+    mpfr_set_ui(value_, bits.significand, MPFR_RNDN);
+    mpfr_mul_2si(value_, value_, std::max(biasedExponent, 1) - 16383 - 63, MPFR_RNDN);
+    if (bits.signAndExponent & 0x8000) {
+        mpfr_neg(value_, value_, MPFR_RNDN);
+    }
+}
+
+Extended ExactReal::Rounded() const {
+    mpfr_t rounded;
+    mpfr_init2(rounded, 64);
+    mpfr_set(rounded, value_, MPFR_RNDN);
+    ExtendedBits bits;
+    if (!mpfr_zero_p(rounded)) {
+        mpz_t significand;
+        mpz_init(significand);
+        // The value is significand * 2^exponent with a significand of exactly 64 bits.
+        const mpfr_exp_t exponent = mpfr_get_z_2exp(significand, rounded);
+        bits.signAndExponent = static_cast<std::uint16_t>((exponent + 63 + 16383) |
+                                                          (mpz_sgn(significand) < 0 ? 0x8000 : 0));
+        mpz_abs(significand, significand);
+        bits.significand = mpz_get_ui(significand);
+        mpz_clear(significand);
+    }
+    mpfr_clear(rounded);
+    return FromBits(bits).value();
 }
 
 ExactReal ExactReal::TurnsOff(const ExactReal& degrees) const {

@@ -29,7 +29,9 @@ public:
 
     mpfr_ptr get() { return value_; }
     mpfr_srcptr get() const { return value_; }
-    Extended Rounded() const { return mpfr_get_ld(value_, MPFR_RNDN); }
+    // Rounded once to the nearest normal Extended.
+    Extended Rounded() const;
+    double Approximately() const { return mpfr_get_d(value_, MPFR_RNDN); }
     // What is left after whole multiples of `turn` are taken off, in -turn/2..turn/2.
     ExactReal TurnsOff(const ExactReal& turn) const;
     // Nearest to 25 significant digits, for messages.

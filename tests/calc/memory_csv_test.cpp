@@ -9,7 +9,7 @@ namespace {
 TEST(MemoryCsv, SemicolonsWhereTheDecimalSeparatorIsAComma) {
     const std::vector<SavedLine> lines = {
         {"Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051   //...Motor; \"groß\"",
-         {10, 30, 0.1L, -0.0L}},
+         {10, 30, 0.1_x, -0.0_x}},
         {"Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}},
     };
     EXPECT_EQ(MemoryCsv(lines, ","),
@@ -24,7 +24,7 @@ TEST(MemoryCsv, SemicolonsWhereTheDecimalSeparatorIsAComma) {
 
 TEST(MemoryCsv, CommasWhereTheDecimalSeparatorIsAPoint) {
     const std::vector<SavedLine> lines = {
-        {"Z= 1.0 +j -2.0 = 2.236068 *e^j -63.434949   //...a,b\nc", {1, -2, 0.5L, 1e-4000L}},
+        {"Z= 1.0 +j -2.0 = 2.236068 *e^j -63.434949   //...a,b\nc", {1, -2, 0.5_x, 1e-4000_x}},
     };
     EXPECT_EQ(MemoryCsv(lines, "."),
               "Nr,Merker,Re,Im,Betrag,Phi,Zeile\r\n"

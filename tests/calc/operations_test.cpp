@@ -83,15 +83,18 @@ TEST_P(WorkedOperation, AgreesWithTheExactResult) {
     Run(c);
     const ExactComplex exact = ExactResult(c.Op, c.First.Exact(), c.Second.Exact());
     const ExactReal betrag = exact.Betrag();
-    const double tolerance = 1e-17 * std::max(1.0, static_cast<double>(betrag.Rounded()));
+    const double tolerance = 1e-17 * std::max(1.0, betrag.Approximately());
+    const auto offBy = [](Extended value, const ExactReal& exactValue) {
+        return (ExactReal(value) - exactValue).Approximately();
+    };
 
-    EXPECT_NEAR(state.ResultValue.Re, exact.Re.Rounded(), tolerance) << exact.Re.Text();
-    EXPECT_NEAR(state.ResultValue.Im, exact.Im.Rounded(), tolerance) << exact.Im.Text();
-    EXPECT_NEAR(state.ResultValue.Betrag, betrag.Rounded(), tolerance) << betrag.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Re, exact.Re), 0, tolerance) << exact.Re.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Im, exact.Im), 0, tolerance) << exact.Im.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Betrag, betrag), 0, tolerance) << betrag.Text();
     const ExactReal turn("360");
     for (const ComplexValue& value : {state.ResultValue, state.ResultShown}) {
         const ExactReal off = (ExactReal(value.Phi) - exact.PhiDegrees()).TurnsOff(turn);
-        EXPECT_NEAR(off.Rounded(), 0, 1e-15) << exact.PhiDegrees().Text();
+        EXPECT_NEAR(off.Approximately(), 0, 1e-15) << exact.PhiDegrees().Text();
     }
 }
 
@@ -285,41 +288,44 @@ TEST_P(UncaughtOperationFault, ReachesTheCallerWithTheStateAsFarAsItGot) {
 
 constexpr const char* kOverflow = "Überlauf bei Fließkommaoperation";
 
-INSTANTIATE_TEST_SUITE_P(
-    OutsideTheQuotient, UncaughtOperationFault,
-    ::testing::Values(
-        UncaughtCase{"ParallelProduct",
-                     Operation::Parallel,
-                     {0, 0, 1e3000L, 0},
-                     {0, 0, 1e3000L, 0},
-                     kOverflow,
-                     {7, 8, 9, 10}},
-        UncaughtCase{"ParallelSum",
-                     Operation::Parallel,
-                     {1e4932L, 0, 1, 0},
-                     {1e4932L, 0, 1, 0},
-                     kOverflow,
-                     {7, 8, 9, 10}},
-        UncaughtCase{"Square", Operation::Square, {0, 0, 1e3000L, 0}, {}, kOverflow, {7, 8, 9, 10}},
-        UncaughtCase{"MagnitudeOfTheConjugate",
-                     Operation::Conjugate,
-                     {1e3000L, 1, 0, 0},
-                     {},
-                     kOverflow,
-                     {1e3000L, -1, 9, 10}},
-        UncaughtCase{"MagnitudeOfTheNegation",
-                     Operation::Negation,
-                     {1e3000L, 1, 0, 0},
-                     {},
-                     kOverflow,
-                     {-1e3000L, -1, 9, 10}},
-        UncaughtCase{"RootOfANegativeMagnitude",
-                     Operation::SquareRoot,
-                     {0, 0, -4, 0},
-                     {},
-                     "Fehler bei Fließkommaoperation",
-                     {7, 8, 9, 10}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(OutsideTheQuotient, UncaughtOperationFault,
+                         ::testing::Values(UncaughtCase{"ParallelProduct",
+                                                        Operation::Parallel,
+                                                        {0, 0, 1e3000_x, 0},
+                                                        {0, 0, 1e3000_x, 0},
+                                                        kOverflow,
+                                                        {7, 8, 9, 10}},
+                                           UncaughtCase{"ParallelSum",
+                                                        Operation::Parallel,
+                                                        {1e4932_x, 0, 1, 0},
+                                                        {1e4932_x, 0, 1, 0},
+                                                        kOverflow,
+                                                        {7, 8, 9, 10}},
+                                           UncaughtCase{"Square",
+                                                        Operation::Square,
+                                                        {0, 0, 1e3000_x, 0},
+                                                        {},
+                                                        kOverflow,
+                                                        {7, 8, 9, 10}},
+                                           UncaughtCase{"MagnitudeOfTheConjugate",
+                                                        Operation::Conjugate,
+                                                        {1e3000_x, 1, 0, 0},
+                                                        {},
+                                                        kOverflow,
+                                                        {1e3000_x, -1, 9, 10}},
+                                           UncaughtCase{"MagnitudeOfTheNegation",
+                                                        Operation::Negation,
+                                                        {1e3000_x, 1, 0, 0},
+                                                        {},
+                                                        kOverflow,
+                                                        {-1e3000_x, -1, 9, 10}},
+                                           UncaughtCase{"RootOfANegativeMagnitude",
+                                                        Operation::SquareRoot,
+                                                        {0, 0, -4, 0},
+                                                        {},
+                                                        "Fehler bei Fließkommaoperation",
+                                                        {7, 8, 9, 10}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace phasomat::calc

@@ -167,7 +167,8 @@ TEST(PastedNumber, TakesTwoHundredCharactersAndQuotesForty) {
 
 // Copying any number the window shows and pasting it gives back the value it showed.
 TEST(PastedNumber, ReadsBackEveryTextTheProgramWrites) {
-    const Extended values[] = {0, 1, -250, 12345.678L, -0.00123L, 1.5e20L, -2.5e-30L, 999.996L};
+    const Extended values[] = {0,          1,        -250,       12345.678_x,
+                               -0.00123_x, 1.5e20_x, -2.5e-30_x, 999.996_x};
     const auto valueOf = [](std::string_view text) {
         Extended value = 0;
         EXPECT_TRUE(StrToZahl(text, value)) << text;

@@ -29,13 +29,13 @@ void ExpectSameBits(const SavedLine& read, const SavedLine& written) {
 // that reach the length limits.
 std::vector<SavedLine> FullList() {
     const Extended edges[] = {0,
-                              -0.0L,
+                              -0.0_x,
                               Limits::max(),
                               -Limits::denorm_min(),
                               Limits::min(),
-                              1.0L / 3,
-                              31.6227766016837933199889L,
-                              71.565051177077989351L};
+                              checked::Div(1, 3),
+                              31.6227766016837933199889_x,
+                              71.565051177077989351_x};
     const std::string labels[] = {
         "",
         "Z1  Motor1",
@@ -80,8 +80,9 @@ TEST(SavedList, FullListComesBackExactly) {
 }
 
 TEST(SavedList, WritesVersionFirstAndEachValueAsBitsWithItsDecimal) {
-    const std::string text = WriteSavedList(
-        {{"Z= 10,0 +j -2,5 = 10,307764 *e^j -14,036243   //...Z1  Motor1", {10, -2.5L, 0, -0.0L}}});
+    const std::string text =
+        WriteSavedList({{"Z= 10,0 +j -2,5 = 10,307764 *e^j -14,036243   //...Z1  Motor1",
+                         {10, -2.5_x, 0, -0.0_x}}});
     EXPECT_EQ(text, R"({
   "version": 1,
   "zeilen": [

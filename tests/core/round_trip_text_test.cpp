@@ -23,10 +23,10 @@ TEST(RoundTripText, WritesSignTwentyOneDigitsAndTheExponent) {
         const char* text;
     } cases[] = {
         {10, ",", "1,00000000000000000000E+01"},
-        {-0.25L, ".", "-2.50000000000000000000E-01"},
+        {-0.25_x, ".", "-2.50000000000000000000E-01"},
         {0, ",", "0,00000000000000000000E+00"},
-        {-0.0L, ",", "-0,00000000000000000000E+00"},
-        {1.0L / 3, ",", "3,33333333333333333342E-01"},
+        {-0.0_x, ",", "-0,00000000000000000000E+00"},
+        {checked::Div(1, 3), ",", "3,33333333333333333342E-01"},
         {Limits::max(), ".", "1.18973149535723176502E+4932"},
         {Limits::denorm_min(), ".", "3.64519953188247460253E-4951"},
     };
@@ -39,14 +39,14 @@ TEST(RoundTripText, WritesSignTwentyOneDigitsAndTheExponent) {
 // edges of the range, and seeded random patterns across all exponents.
 TEST(RoundTripText, StrToZahlReadsBackEveryBit) {
     std::vector<Extended> values = {0,
-                                    -0.0L,
+                                    -0.0_x,
                                     Limits::max(),
                                     -Limits::max(),
                                     Limits::min(),
                                     Limits::denorm_min(),
-                                    Limits::min() - Limits::denorm_min(),
-                                    1 + Limits::epsilon(),
-                                    1 - Limits::epsilon() / 2};
+                                    checked::Sub(Limits::min(), Limits::denorm_min()),
+                                    checked::Add(1, Limits::epsilon()),
+                                    checked::Sub(1, checked::Div(Limits::epsilon(), 2))};
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 20'000; ++i) {
         const auto exponent = static_cast<std::uint16_t>(random() % 0x7fff);
