@@ -29,22 +29,22 @@ void BM_FormatPattern(benchmark::State& state, std::string_view pattern, Extende
     }
 }
 // The six patterns of the window, each with a value it meets in use.
-BENCHMARK_CAPTURE(BM_FormatPattern, Normal, std::string_view("0.0#####"), 31.6227766016838L);
+BENCHMARK_CAPTURE(BM_FormatPattern, Normal, std::string_view("0.0#####"), 31.6227766016838_x);
 BENCHMARK_CAPTURE(BM_FormatPattern, Wissenschaftlich, std::string_view("0.0000E+00"),
-                  -0.000123456L);
-BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow10, std::string_view("0.0000"), 4.7L);
-BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow100, std::string_view("00.000"), 12.345678L);
-BENCHMARK_CAPTURE(BM_FormatPattern, MantissaFrom100, std::string_view("000.00"), 999.996L);
-BENCHMARK_CAPTURE(BM_FormatPattern, Exponent, std::string_view("00"), 3.0L);
+                  -0.000123456_x);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow10, std::string_view("0.0000"), 4.7_x);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaBelow100, std::string_view("00.000"), 12.345678_x);
+BENCHMARK_CAPTURE(BM_FormatPattern, MantissaFrom100, std::string_view("000.00"), 999.996_x);
+BENCHMARK_CAPTURE(BM_FormatPattern, Exponent, std::string_view("00"), 3.0_x);
 
 void BM_ZahlToIngStr(benchmark::State& state, Extended x) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ZahlToIngStr(5, x, ","));
     }
 }
-BENCHMARK_CAPTURE(BM_ZahlToIngStr, Large, 12345.678L);
-BENCHMARK_CAPTURE(BM_ZahlToIngStr, Small, 0.00123L);
-BENCHMARK_CAPTURE(BM_ZahlToIngStr, Negative, -250.0L);
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Large, 12345.678_x);
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Small, 0.00123_x);
+BENCHMARK_CAPTURE(BM_ZahlToIngStr, Negative, -250.0_x);
 
 }  // namespace
 }  // namespace phasomat

@@ -6,9 +6,9 @@ namespace {
 
 // The nearest Extended values; 1/180 and 1/pi are multiplied rather than divided by, and the
 // operation order is kept as it always was because the last bits of the angles depend on it.
-constexpr Extended kOneOverPi = 0.318309886183790671537767526745028724L;
-constexpr Extended kOneOver180 = 1.0L / 180.0L;
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+constexpr Extended kOneOverPi = ExtendedLayout::Make(0x3ffd, 0xa2f9836e4e44152a);
+constexpr Extended kOneOver180 = ExtendedLayout::Make(0x3ff7, 0xb60b60b60b60b60b);
+constexpr Extended kPi = ExtendedLayout::Make(0x4000, 0xc90fdaa22168c235);
 
 Extended Radians(Extended degrees) {
     return checked::Mul(checked::Mul(degrees, kOneOver180), kPi);

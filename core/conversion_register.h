@@ -9,7 +9,7 @@ namespace phasomat {
 // loads one pair and reads the other form within the same action; the two pairs are
 // independent and no reader changes the register. Angles are in degrees.
 class ConversionRegister {
-  public:
+public:
     void SetRealImag(Extended re, Extended im);
     void SetBetragPhi(Extended betrag, Extended phi);
 
@@ -18,7 +18,7 @@ class ConversionRegister {
     Extended GetReal() const;
     Extended GetImag() const;
 
-  private:
+private:
     Extended Re = 0;
     Extended Im = 0;
     Extended Betrag = 0;

@@ -3,27 +3,26 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
+
+#include "core/extended_decimal.h"
 
 namespace phasomat {
 
 DecimalDigits SignificantDigits(Extended magnitude) {
     if (magnitude == 0)
         return {};
-    // glibc's printf converts exactly and rounds ties to even. The radix character depends on
-    // the process locale, so only the ASCII digits are taken from the mantissa.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    const char* const e = std::strchr(text, 'e');
+    // The conversion is exact and rounds ties to even. The radix character depends on the
+    // process locale, so only the ASCII digits are taken from the mantissa.
+    const std::string text = DecimalOfExtended(magnitude, 17);
+    const std::size_t e = text.find('e');
     DecimalDigits result;
-    for (const char* c = text; c != e; ++c)
-        if (std::isdigit(static_cast<unsigned char>(*c)))
-            result.digits += *c;
-    const char* exponent = e + 1;
-    if (*exponent == '+')
+    for (std::size_t i = 0; i < e; ++i)
+        if (std::isdigit(static_cast<unsigned char>(text[i])))
+            result.digits += text[i];
+    std::size_t exponent = e + 1;
+    if (text[exponent] == '+')
         ++exponent;
-    std::from_chars(exponent, text + std::strlen(text), result.exponent);
+    std::from_chars(text.data() + exponent, text.data() + text.size(), result.exponent);
     return result;
 }
 

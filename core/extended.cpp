@@ -1,25 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/extended.h"
 
-#include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
 
+#include "core/extended_backend.h"
+#include "core/extended_decimal.h"
 #include "core/fault.h"
 
-namespace phasomat::checked {
+namespace phasomat {
 namespace {
+
+#if PHASOMAT_EXTENDED_X87
+namespace arithmetic = backend::x87;
+#else
+namespace arithmetic = backend::mpfr80;
+#endif
+// The functions are correctly rounded only in MPFR, so every build takes them from there.
+namespace functions = backend::mpfr80;
+
+constexpr std::uint16_t kExponentMask = 0x7fff;
+constexpr int kBias = 16383;
+
+bool IsNaN(Extended x) {
+    return x != x;
+}
+bool IsInfinite(Extended x) {
+    return (ExtendedLayout::SignAndExponent(x) & kExponentMask) == kExponentMask && !IsNaN(x);
+}
 
 // Operands are finite, so a non-finite result tells which fault happened: NaN only comes from
 // an invalid operation, infinity from overflow (division by zero is told apart in Div).
 Extended Checked(Extended result) {
-    if (std::isnan(result))
+    if (IsNaN(result))
         throw InvalidOperationFault();
-    if (std::isinf(result))
+    if (IsInfinite(result))
         throw OverflowFault();
     return result;
 }
 
 // Beyond 2^63 the x87 leaves the argument unreduced; the calculator has always read that as 0.
-constexpr Extended kTrigLimit = 9223372036854775808.0L;
+constexpr Extended kTrigLimit = ExtendedLayout::Make(kBias + 63, std::uint64_t{1} << 63);
 
 std::int32_t CheckedInt(std::int64_t wide) {
     if (wide < std::numeric_limits<std::int32_t>::min() ||
@@ -30,14 +52,47 @@ std::int32_t CheckedInt(std::int64_t wide) {
 
 }  // namespace
 
+Extended ExtendedFromDecimal(const std::string& text) {
+    const Extended value = arithmetic::FromDecimal(text);
+    if (IsInfinite(value))
+        throw OverflowFault();
+    return value;
+}
+
+std::string DecimalOfExtended(Extended x, int decimals) {
+    return arithmetic::ToDecimal(x, decimals);
+}
+
+Extended operator""_x(const char* text) {
+    // The literal's point goes into the exponent, as the conversion wants no point.
+    const std::string_view literal(text);
+    const std::size_t mark = literal.find_first_of("eE");
+    const std::string_view mantissa = literal.substr(0, mark);
+    const std::size_t point = mantissa.find('.');
+    std::string digits(mantissa.substr(0, point));
+    long long exponent =
+        mark == literal.npos ? 0 : std::stoll(std::string(literal.substr(mark + 1)));
+    if (point != mantissa.npos) {
+        digits += mantissa.substr(point + 1);
+        exponent -= static_cast<long long>(mantissa.size() - point - 1);
+    }
+    return ExtendedFromDecimal(digits + "e" + std::to_string(exponent));
+}
+
+std::ostream& operator<<(std::ostream& out, Extended x) {
+    return out << DecimalOfExtended(x, 20);
+}
+
+namespace checked {
+
 Extended Add(Extended a, Extended b) {
-    return Checked(a + b);
+    return Checked(arithmetic::Add(a, b));
 }
 Extended Sub(Extended a, Extended b) {
-    return Checked(a - b);
+    return Checked(arithmetic::Sub(a, b));
 }
 Extended Mul(Extended a, Extended b) {
-    return Checked(a * b);
+    return Checked(arithmetic::Mul(a, b));
 }
 
 Extended Div(Extended a, Extended b) {
@@ -46,24 +101,24 @@ Extended Div(Extended a, Extended b) {
             throw InvalidOperationFault();
         throw DivisionByZeroFault();
     }
-    return Checked(a / b);
+    return Checked(arithmetic::Div(a, b));
 }
 
 Extended Sqrt(Extended x) {
     if (x < 0)
         throw InvalidOperationFault();
-    return std::sqrt(x);
+    return arithmetic::Sqrt(x);
 }
 
 Extended ArcTan(Extended x) {
-    return std::atan(x);
+    return functions::ArcTan(x);
 }
 
 Extended Sin(Extended x) {
-    return std::fabs(x) >= kTrigLimit ? 0.0L : std::sin(x);
+    return Abs(x) >= kTrigLimit ? Extended() : functions::Sin(x);
 }
 Extended Cos(Extended x) {
-    return std::fabs(x) >= kTrigLimit ? 0.0L : std::cos(x);
+    return Abs(x) >= kTrigLimit ? Extended() : functions::Cos(x);
 }
 
 Extended Log10(Extended x) {
@@ -71,14 +126,19 @@ Extended Log10(Extended x) {
         throw InvalidOperationFault();
     if (x == 0)
         throw DivisionByZeroFault();
-    return std::log10(x);
+    return functions::Log10(x);
 }
 
 std::int32_t Trunc(Extended x) {
-    const Extended truncated = std::trunc(x);
-    if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
+    const int exponent = (ExtendedLayout::SignAndExponent(x) & kExponentMask) - kBias;
+    if (exponent < 0)
+        return 0;
+    // Infinity and NaN land here as well.
+    if (exponent > 31)
         throw IntegerOverflowFault();
-    return static_cast<std::int32_t>(truncated);
+    const auto magnitude =
+        static_cast<std::int64_t>(ExtendedLayout::Significand(x) >> (63 - exponent));
+    return CheckedInt(x < 0 ? -magnitude : magnitude);
 }
 
 std::int32_t AddInt(std::int32_t a, std::int32_t b) {
@@ -91,4 +151,5 @@ std::int32_t MulInt(std::int32_t a, std::int32_t b) {
     return CheckedInt(std::int64_t{a} * std::int64_t{b});
 }
 
-}  // namespace phasomat::checked
+}  // namespace checked
+}  // namespace phasomat

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/extended_bits.h"
 
-#include <cstring>
-
 namespace phasomat {
 
 namespace {
@@ -13,11 +11,7 @@ constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 }  // namespace
 
 ExtendedBits BitsOf(Extended value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8,
-                sizeof bits.signAndExponent);
-    return bits;
+    return {ExtendedLayout::SignAndExponent(value), ExtendedLayout::Significand(value)};
 }
 
 std::optional<Extended> FromBits(ExtendedBits bits) {
@@ -26,11 +20,7 @@ std::optional<Extended> FromBits(ExtendedBits bits) {
     if (exponent == kExponentMask || leadingBit != (exponent != 0)) {
         return std::nullopt;
     }
-    Extended value = 0;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signAndExponent,
-                sizeof bits.signAndExponent);
-    return value;
+    return ExtendedLayout::Make(bits.signAndExponent, bits.significand);
 }
 
 }  // namespace phasomat

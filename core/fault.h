@@ -10,7 +10,7 @@ namespace phasomat {
 // Every failure the user can meet, carrying the message exactly as the error box shows it
 // (without the full stop the box may add).
 class Fault : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -2,7 +2,6 @@
 #include "core/format_pattern.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/decimal_digits.h"
@@ -95,7 +94,7 @@ std::string FormatGeneral(bool negative, const DecimalDigits& digits, std::strin
 std::string FormatPattern(std::string_view pattern, Extended x, std::string_view decimalSeparator) {
     const FloatPattern parsed = ParseFloatPattern(pattern);
     const bool negative = x < 0;  // false for -0, which is written like 0
-    const DecimalDigits digits = SignificantDigits(std::fabs(x));
+    const DecimalDigits digits = SignificantDigits(Abs(x));
     if (parsed.Scientific())
         return FormatScientific(parsed, negative, digits, decimalSeparator);
     if (digits.exponent >= kGeneralFromExponent)

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/str_to_zahl.h"
 
-#include <locale.h>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "core/extended_decimal.h"
 #include "core/fault.h"
 
 namespace phasomat {
@@ -36,12 +34,6 @@ bool IsExponentMark(char c) {
     return c == 'e' || c == 'E';
 }
 
-// strtold follows the process locale, which may use a decimal comma; ours must not.
-Extended ParseInCLocale(const std::string& text) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(text.c_str(), nullptr, cLocale);
-}
-
 // digits × 10^scale, correctly rounded.
 Extended ValueOf(const std::string& digits, std::int64_t scale) {
     const std::size_t first = digits.find_first_not_of('0');
@@ -56,11 +48,10 @@ Extended ValueOf(const std::string& digits, std::int64_t scale) {
     if (leadingExponent < kBelowRange)
         return 0;
 
-    const Extended value = ParseInCLocale(significant.substr(0, 1) + "." + significant.substr(1) +
-                                          "e" + std::to_string(leadingExponent));
-    if (std::isinf(value))
-        throw OverflowFault();
-    return value;
+    // Without a point the text reads the same in every locale.
+    return ExtendedFromDecimal(
+        significant + "e" +
+        std::to_string(leadingExponent - static_cast<std::int64_t>(significant.size() - 1)));
 }
 
 }  // namespace

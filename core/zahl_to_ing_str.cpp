@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/zahl_to_ing_str.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -11,8 +10,8 @@ namespace phasomat {
 namespace {
 
 // Scales tiny values into the range where the truncating division below acts as a floor.
-constexpr Extended kTenTo97 = 1e97L;
-constexpr std::int32_t kTinyOffset = 99;  // 97 + 2
+constexpr Extended kTenTo97 = ExtendedLayout::Make(0x4141, 0x95d04aee3b80ece6);  // 1e97
+constexpr std::int32_t kTinyOffset = 99;                                         // 97 + 2
 
 constexpr std::string_view kMantissaBelow10 = "0.00000000000000000";
 constexpr std::string_view kMantissaBelow100 = "00.0000000000000000";
@@ -49,7 +48,7 @@ std::string ZahlToIngStr(std::int32_t digits, Extended x, std::string_view decim
     if (digits < 1)
         throw std::invalid_argument("ZahlToIngStr needs at least one digit");
 
-    const Extended magnitude = std::fabs(x);
+    const Extended magnitude = Abs(x);
     std::int32_t e = 0;
     Extended m = x;
     std::string_view signText = "E+";
@@ -59,7 +58,7 @@ std::string ZahlToIngStr(std::int32_t digits, Extended x, std::string_view decim
         m = checked::Div(x, PowerOfTen(e));
     } else if (magnitude < 1 && x != 0) {
         const Extended t = checked::Mul(x, kTenTo97);
-        const std::int32_t l = checked::Trunc(checked::Log10(std::fabs(t)));
+        const std::int32_t l = checked::Trunc(checked::Log10(Abs(t)));
         e = checked::MulInt(checked::SubInt(l, kTinyOffset) / 3, 3);
         m = checked::Div(x, PowerOfTen(e));
         signText = "E-";

@@ -94,8 +94,8 @@ TEST_P(AngleCorrection, IsASingleStepIntoMinus180To180) {
     const AngleCase& c = GetParam();
     Compute(c.First, c.Operator, c.Second);
 
-    EXPECT_NEAR(state.ResultValue.Phi, c.RawPhi, 5e-7);
-    EXPECT_NEAR(state.ResultShown.Phi, c.ShownPhi, 5e-7);
+    EXPECT_TRUE(Near(state.ResultValue.Phi, c.RawPhi, 5e-7));
+    EXPECT_TRUE(Near(state.ResultShown.Phi, c.ShownPhi, 5e-7));
     EXPECT_EQ(state.ResultShown.Betrag, state.ResultValue.Betrag);
     EXPECT_EQ(ResultText(state, ResultField::Expotential_AusTxt2), c.ShownText);
 }
@@ -198,16 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
     OutsideTheDivision, UncaughtFault,
     ::testing::Values(
         UncaughtFaultCase{
-            "ImaginarySum", kPlus, {1, 1e4932L, 0, 0}, {2, 1e4932L, 0, 0}, {3, 8, 9, 10}},
+            "ImaginarySum", kPlus, {1, 1e4932_x, 0, 0}, {2, 1e4932_x, 0, 0}, {3, 8, 9, 10}},
         UncaughtFaultCase{
-            "RealDifference", kMinus, {-1e4932L, 1, 0, 0}, {1e4932L, 1, 0, 0}, {7, 8, 9, 10}},
+            "RealDifference", kMinus, {-1e4932_x, 1, 0, 0}, {1e4932_x, 1, 0, 0}, {7, 8, 9, 10}},
         UncaughtFaultCase{"MagnitudeOfTheSum",
                           kPlus,
-                          {1e3000L, 0, 0, 0},
-                          {1e3000L, 0, 0, 0},
-                          {2e3000L, 0, 9, 10}},
+                          {1e3000_x, 0, 0, 0},
+                          {1e3000_x, 0, 0, 0},
+                          {2e3000_x, 0, 9, 10}},
         UncaughtFaultCase{
-            "Product", kTimes, {0, 0, 1e3000L, 1}, {0, 0, 1e3000L, 2}, {7, 8, 9, 10}}),
+            "Product", kTimes, {0, 0, 1e3000_x, 1}, {0, 0, 1e3000_x, 2}, {7, 8, 9, 10}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Calculation, TextFaultIsRaisedByTheFieldThatWritesIt) {

@@ -48,12 +48,18 @@ std::string FaultMessage(Action&& action) {
     return "no fault";
 }
 
+inline ::testing::AssertionResult Near(Extended actual, Extended expected, Extended tolerance) {
+    if (Abs(checked::Sub(actual, expected)) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " differs from " << expected;
+}
+
 inline void ExpectNearValue(const ComplexValue& actual, const ComplexValue& expected,
-                            double tolerance) {
-    EXPECT_NEAR(actual.Re, expected.Re, tolerance);
-    EXPECT_NEAR(actual.Im, expected.Im, tolerance);
-    EXPECT_NEAR(actual.Betrag, expected.Betrag, tolerance);
-    EXPECT_NEAR(actual.Phi, expected.Phi, tolerance);
+                            Extended tolerance) {
+    EXPECT_TRUE(Near(actual.Re, expected.Re, tolerance));
+    EXPECT_TRUE(Near(actual.Im, expected.Im, tolerance));
+    EXPECT_TRUE(Near(actual.Betrag, expected.Betrag, tolerance));
+    EXPECT_TRUE(Near(actual.Phi, expected.Phi, tolerance));
 }
 
 inline void ExpectSameValue(const ComplexValue& actual, const ComplexValue& expected) {

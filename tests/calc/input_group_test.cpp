@@ -29,9 +29,9 @@ TEST_P(InputGroupDrag, CompletesInputValueInBothForms) {
     EXPECT_FALSE(state.RejectedInputText);
 }
 
-constexpr Extended kBetrag10And30 = 31.6227766016838L;
-constexpr Extended kPhi10And30 = 71.5650511770780L;
-constexpr Extended kReal5At30 = 4.33012701892L;
+const Extended kBetrag10And30 = 31.6227766016838_x;
+const Extended kPhi10And30 = 71.5650511770780_x;
+const Extended kReal5At30 = 4.33012701892_x;
 
 INSTANTIATE_TEST_SUITE_P(
     ComponentGroup, InputGroupDrag,
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                  5e-13},
         DragCase{"MinusSign",
                  ComponentInput("10", "-", "30"),
-                 {10, -30, kBetrag10And30, 288.434948822922L},
+                 {10, -30, kBetrag10And30, 288.434948822922_x},
                  5e-12},
         DragCase{"MinusInSignAndField",
                  ComponentInput("10", "-", "-30"),

@@ -11,10 +11,10 @@
 namespace phasomat::calc {
 namespace {
 
-constexpr Extended kBetrag10And30 = 31.6227766016838L;
-constexpr Extended kPhi10And30 = 71.5650511770780L;
-constexpr Extended kCos40 = 0.766044443118978035L;
-constexpr Extended kSin40 = 0.642787609686539326L;
+const Extended kBetrag10And30 = 31.6227766016838_x;
+const Extended kPhi10And30 = 71.5650511770780_x;
+const Extended kCos40 = 0.766044443118978035_x;
+const Extended kSin40 = 0.642787609686539326_x;
 
 // Every slot a row can copy from holds a value of its own: the inputs 10 +j 30 and 5 *e^j 30,
 // the product 1 *e^j -400 (shown as -40, 320 from the register), and operands whose pairs
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{
             "ImagVorzeichen", DragSource::ImagVorzeichen, {10, 30, kBetrag10And30, kPhi10And30}},
         RowCase{"Edit_Imag", DragSource::Edit_Imag, {10, 30, kBetrag10And30, kPhi10And30}},
-        RowCase{"Edit_ZBetrag", DragSource::Edit_ZBetrag, {4.33012701892L, 2.5, 5, 30}},
-        RowCase{"PhiVorzeichen", DragSource::PhiVorzeichen, {4.33012701892L, 2.5, 5, 30}},
-        RowCase{"Edit_Phi", DragSource::Edit_Phi, {4.33012701892L, 2.5, 5, 30}},
+        RowCase{"Edit_ZBetrag", DragSource::Edit_ZBetrag, {4.33012701892_x, 2.5, 5, 30}},
+        RowCase{"PhiVorzeichen", DragSource::PhiVorzeichen, {4.33012701892_x, 2.5, 5, 30}},
+        RowCase{"Edit_Phi", DragSource::Edit_Phi, {4.33012701892_x, 2.5, 5, 30}},
         RowCase{"RealImag_txt1", DragSource::RealImag_txt1, {1, 2, 3, 4}},
         RowCase{"Expotential_txt1", DragSource::Expotential_txt1, {1, 2, 3, 4}},
         RowCase{"RealImag_txt2", DragSource::RealImag_txt2, {5, 6, 7, 8}},

@@ -54,37 +54,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InputRowCase{"Edit_Real",
                                    ComponentInput("10", "+", "30"),
                                    DragSource::Edit_Real,
-                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"ImagVorzeichen",
                                    ComponentInput("10", "+", "30"),
                                    DragSource::ImagVorzeichen,
-                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"Edit_Imag",
                                    ComponentInput("10", "+", "30"),
                                    DragSource::Edit_Imag,
-                                   {10, 30, 31.6227766016838L, 71.5650511770780L},
+                                   {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"Edit_ZBetrag",
                                    ExponentialInput("5", "+", "30"),
                                    DragSource::Edit_ZBetrag,
-                                   {4.33012701892L, 2.5, 5, 30},
+                                   {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"},
                       InputRowCase{"PhiVorzeichen",
                                    ExponentialInput("5", "+", "30"),
                                    DragSource::PhiVorzeichen,
-                                   {4.33012701892L, 2.5, 5, 30},
+                                   {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"},
                       InputRowCase{"Edit_Phi",
                                    ExponentialInput("5", "+", "30"),
                                    DragSource::Edit_Phi,
-                                   {4.33012701892L, 2.5, 5, 30},
+                                   {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -154,9 +154,9 @@ TEST_P(ResultDrop, TakesThePairOfTheTargetsForm) {
     }
 }
 
-constexpr Extended kCos250 = -0.342020143325668733L;
-constexpr Extended kSin250 = -0.939692620785908384L;
-constexpr Extended kCos30 = 0.866025403784438647L;
+const Extended kCos250 = -0.342020143325668733_x;
+const Extended kSin250 = -0.939692620785908384_x;
+const Extended kCos30 = 0.866025403784438647_x;
 
 INSTANTIATE_TEST_SUITE_P(RawAndShownAngle, ResultDrop,
                          ::testing::Values(ResultRowCase{"ExponentialTargetKeepsRaw250",
@@ -214,7 +214,7 @@ TEST_F(MemoryRecall, TakesThePairOfTheTargetsFormFromTheSelectedEntry) {
     ExpectNearValue(state.Operand2, {kCos250, kSin250, 1, 250}, 5e-12);
 
     LoadOperand(state, OperandField::RealImag_txt1, DragSource::ListBox1, 0);
-    ExpectNearValue(state.Operand1, {10, 30, 31.6227766016838L, 71.5650511770780L}, 5e-13);
+    ExpectNearValue(state.Operand1, {10, 30, 31.6227766016838_x, 71.5650511770780_x}, 5e-13);
 }
 
 TEST_F(MemoryRecall, WithoutSelectionRaisesTheRangeFaultAndChangesNothing) {
@@ -233,7 +233,7 @@ TEST_F(MemoryRecall, AfterClearingLoadsTheNewEntry) {
 
     LoadOperand(state, OperandField::Expotential_txt1, DragSource::ListBox1, 0);
 
-    ExpectNearValue(state.Operand1, {4.33012701892L, 2.5, 5, 30}, 5e-12);
+    ExpectNearValue(state.Operand1, {4.33012701892_x, 2.5, 5, 30}, 5e-12);
 }
 
 TEST_F(OperandLoading, OtherSourcesLoadNothing) {

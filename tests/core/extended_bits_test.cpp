@@ -15,15 +15,15 @@ struct BitsCase {
 
 TEST(ExtendedBits, KnownEncodingsBothWays) {
     const BitsCase cases[] = {
-        {0.0L, {0x0000, 0}},
-        {-0.0L, {0x8000, 0}},
-        {1.0L, {0x3fff, 0x8000000000000000}},
-        {-2.5L, {0xc000, 0xa000000000000000}},
+        {0.0_x, {0x0000, 0}},
+        {-0.0_x, {0x8000, 0}},
+        {1.0_x, {0x3fff, 0x8000000000000000}},
+        {-2.5_x, {0xc000, 0xa000000000000000}},
         {std::numeric_limits<Extended>::max(), {0x7ffe, 0xffffffffffffffff}},
         {std::numeric_limits<Extended>::denorm_min(), {0x0000, 1}},
     };
     for (const BitsCase& c : cases) {
-        EXPECT_EQ(BitsOf(c.value), c.bits) << static_cast<double>(c.value);
+        EXPECT_EQ(BitsOf(c.value), c.bits) << c.value;
         const std::optional<Extended> back = FromBits(c.bits);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(BitsOf(*back), c.bits);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/format_pattern.h"
+#include "tests/core/x87_long_double.h"
 
 namespace phasomat {
 namespace {
@@ -295,7 +296,7 @@ int CountMismatches(const std::vector<std::string>& patterns,
         const Digits reduced = Reduced(x);
         for (const std::string& pattern : patterns) {
             const std::string expected = Reference(pattern, x < 0, reduced);
-            const std::string actual = FormatPattern(pattern, x, kSeparator);
+            const std::string actual = FormatPattern(pattern, FromX87(x), kSeparator);
             if (actual == expected)
                 continue;
             if (++mismatches <= 10) {

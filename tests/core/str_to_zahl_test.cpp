@@ -40,7 +40,7 @@ std::string FaultOf(const std::string& text) {
 TEST(StrToZahl, EdgeCases) {
     ExpectReads({
         {"10", true, 10},
-        {"12,5", true, 12.5L},
+        {"12,5", true, 12.5_x},
         {" 7", true, 7},
         {"7 ", false, 7},
         {"-3x", false, 3},
@@ -60,13 +60,13 @@ TEST(StrToZahl, EdgeCases) {
 
 TEST(StrToZahl, AcceptsTheWholeSyntax) {
     ExpectReads({
-        {".5", true, 0.5L},
+        {".5", true, 0.5_x},
         {"5.", true, 5},
-        {"   -12.5e-1", true, -1.25L},
+        {"   -12.5e-1", true, -1.25_x},
         {"-,5E1", true, -5},
         {"007", true, 7},
-        {"0.1", true, 0.1L},
-        {"3.14159265358979323846", true, 3.14159265358979323846L},
+        {"0.1", true, 0.1_x},
+        {"3.14159265358979323846", true, 3.14159265358979323846_x},
         {"1.18973149535723176502e4932", true, std::numeric_limits<Extended>::max()},
         {"3.6e-4951", true, std::numeric_limits<Extended>::denorm_min()},
     });
@@ -110,7 +110,7 @@ TEST(StrToZahl, ValuesBelowTheRangeBecomeZero) {
 TEST(StrToZahl, IgnoresTheProcessLocale) {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale installed";
-    ExpectReads({{"12.5", true, 12.5L}, {"12,5", true, 12.5L}, {"1.5e-1", true, 0.15L}});
+    ExpectReads({{"12.5", true, 12.5_x}, {"12,5", true, 12.5_x}, {"1.5e-1", true, 0.15_x}});
     std::setlocale(LC_ALL, "C");
 }
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstring>
+#include <limits>
+
+#include "core/extended_bits.h"
+
+namespace phasomat {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "only where long double is the x87 format can it serve as a reference");
+
+// A finite long double as the Extended with the same bits.
+inline Extended FromX87(long double x) {
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&x) + 8,
+                sizeof bits.signAndExponent);
+    return *FromBits(bits);
+}
+
+}  // namespace phasomat
