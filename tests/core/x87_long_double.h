@@ -20,4 +20,13 @@ inline Extended FromX87(long double x) {
     return *FromBits(bits);
 }
 
+inline long double ToX87(Extended x) {
+    const ExtendedBits bits = BitsOf(x);
+    long double native = 0;
+    std::memcpy(&native, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<char*>(&native) + 8, &bits.signAndExponent,
+                sizeof bits.signAndExponent);
+    return native;
+}
+
 }  // namespace phasomat

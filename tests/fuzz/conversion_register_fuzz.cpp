@@ -21,21 +21,37 @@
 namespace phasomat::fuzz {
 namespace {
 
-constexpr Extended kMax = std::numeric_limits<Extended>::max();
-constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
-constexpr Extended kDegreesPerRadian = 180 / std::numbers::pi_v<Extended>;
+constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr long double kDegreesPerRadian = 180 / std::numbers::pi_v<long double>;
 // Beyond 2^63 radians sine and cosine are taken as 0; these degrees lie clearly on each side.
-constexpr Extended kTrigZeroFrom = 5.29e20L;
-constexpr Extended kTrigExactBelow = 5.27e20L;
+constexpr long double kTrigZeroFrom = 5.29e20L;
+constexpr long double kTrigExactBelow = 5.27e20L;
 
-using Read = std::function<Extended()>;
+// The register seen through the hardware's long double, in which the checks compute.
+class Register {
+public:
+    void SetRealImag(long double re, long double im) { reg_.SetRealImag(FromX87(re), FromX87(im)); }
+    void SetBetragPhi(long double betrag, long double phi) {
+        reg_.SetBetragPhi(FromX87(betrag), FromX87(phi));
+    }
+    long double GetBetrag() const { return ToX87(reg_.GetBetrag()); }
+    long double GetPhi() const { return ToX87(reg_.GetPhi()); }
+    long double GetReal() const { return ToX87(reg_.GetReal()); }
+    long double GetImag() const { return ToX87(reg_.GetImag()); }
+
+private:
+    ConversionRegister reg_;
+};
+
+using Read = std::function<long double()>;
 using Describe = std::function<std::string()>;
 
 // The reading, or nothing when it raised the overflow fault (any other fault is a finding).
-std::optional<Extended> ReadOrOverflow(const Read& read, const char* name,
-                                       const Describe& describe) {
+std::optional<long double> ReadOrOverflow(const Read& read, const char* name,
+                                          const Describe& describe) {
     try {
-        const Extended value = read();
+        const long double value = read();
         Require(std::isfinite(value), std::string(name) + " is finite", describe);
         return value;
     } catch (const Fault& fault) {
@@ -47,12 +63,12 @@ std::optional<Extended> ReadOrOverflow(const Read& read, const char* name,
 
 // Whether re² + im² leaves the range, decided on values scaled by a power of two; nothing
 // when the sum lies too close to the limit to say.
-std::optional<bool> SquaresOverflow(Extended re, Extended im) {
+std::optional<bool> SquaresOverflow(long double re, long double im) {
     constexpr int kScale = 8192;
-    const Extended a = std::scalbn(re, -kScale);
-    const Extended b = std::scalbn(im, -kScale);
-    const Extended scaledSum = a * a + b * b;  // the real sum times 2^-16384
-    const Extended limit = std::scalbn(kMax, -2 * kScale);
+    const long double a = std::scalbn(re, -kScale);
+    const long double b = std::scalbn(im, -kScale);
+    const long double scaledSum = a * a + b * b;  // the real sum times 2^-16384
+    const long double limit = std::scalbn(kMax, -2 * kScale);
     if (std::fabs(scaledSum - limit) <= 1e-15L * limit)
         return std::nullopt;
     return scaledSum > limit;
@@ -60,35 +76,34 @@ std::optional<bool> SquaresOverflow(Extended re, Extended im) {
 
 // Whether im / re leaves the range: the quotient of the significands, scaled by the difference
 // of the exponents, rounds exactly as the quotient itself.
-bool QuotientOverflows(Extended re, Extended im) {
+bool QuotientOverflows(long double re, long double im) {
     int reExponent = 0;
     int imExponent = 0;
-    const Extended reSignificand = std::frexp(re, &reExponent);
-    const Extended imSignificand = std::frexp(im, &imExponent);
+    const long double reSignificand = std::frexp(re, &reExponent);
+    const long double imSignificand = std::frexp(im, &imExponent);
     return std::isinf(std::scalbn(imSignificand / reSignificand, imExponent - reExponent));
 }
 
 // The distance of two angles in degrees, all turns taken off.
-Extended AngleDistance(Extended a, Extended b) {
-    const Extended d = std::fabs(std::fmod(a - b, 360.0L));
+long double AngleDistance(long double a, long double b) {
+    const long double d = std::fabs(std::fmod(a - b, 360.0L));
     return std::min(d, 360 - d);
 }
 
-void CheckCartesian(const ConversionRegister& reg, Extended re, Extended im,
-                    const Describe& describe) {
-    const std::optional<Extended> betrag =
+void CheckCartesian(const Register& reg, long double re, long double im, const Describe& describe) {
+    const std::optional<long double> betrag =
         ReadOrOverflow([&] { return reg.GetBetrag(); }, "GetBetrag", describe);
     const std::optional<bool> overflows = SquaresOverflow(re, im);
     if (overflows)
         Require(!betrag == *overflows, "GetBetrag overflows exactly beyond the range", describe);
     if (betrag) {
         // Squares below the smallest normal lose their digits without a fault.
-        const Extended exact = std::hypot(re, im);
+        const long double exact = std::hypot(re, im);
         Require(std::fabs(*betrag - exact) <= 4 * kEpsilon * exact + 1e-2475L,
                 "GetBetrag is the magnitude", describe);
     }
 
-    const std::optional<Extended> phi =
+    const std::optional<long double> phi =
         ReadOrOverflow([&] { return reg.GetPhi(); }, "GetPhi", describe);
     Require(!phi == (re != 0 && QuotientOverflows(re, im)),
             "GetPhi overflows exactly where Im/Re does", describe);
@@ -105,12 +120,12 @@ void CheckCartesian(const ConversionRegister& reg, Extended re, Extended im,
             "GetPhi is the angle", describe);
 }
 
-void CheckPolar(const ConversionRegister& reg, Extended betrag, Extended phi,
+void CheckPolar(const Register& reg, long double betrag, long double phi,
                 const Describe& describe) {
     // cos × Betrag cannot overflow, so any fault is a finding.
-    const std::optional<Extended> re =
+    const std::optional<long double> re =
         ReadOrOverflow([&] { return reg.GetReal(); }, "GetReal", describe);
-    const std::optional<Extended> im =
+    const std::optional<long double> im =
         ReadOrOverflow([&] { return reg.GetImag(); }, "GetImag", describe);
     Require(re && im, "GetReal and GetImag never fault", describe);
     Require(std::fabs(*re) <= std::fabs(betrag) && std::fabs(*im) <= std::fabs(betrag),
@@ -128,15 +143,14 @@ void CheckPolar(const ConversionRegister& reg, Extended betrag, Extended phi,
 
 // Back through the cartesian readings: |Betrag| and Phi (turned by 180 for a negative Betrag),
 // for magnitudes whose squares stay in range and angles whose radians stay accurate.
-void CheckRoundTrip(ConversionRegister& reg, Extended betrag, Extended phi,
-                    const Describe& describe) {
-    const Extended size = std::fabs(betrag);
+void CheckRoundTrip(Register& reg, long double betrag, long double phi, const Describe& describe) {
+    const long double size = std::fabs(betrag);
     if (size < 1e-2000L || size > 1e2000L || std::fabs(phi) > 1e6L)
         return;
     reg.SetRealImag(reg.GetReal(), reg.GetImag());
     Require(std::fabs(reg.GetBetrag() - size) <= 16 * kEpsilon * size, "round trip keeps Betrag",
             describe);
-    const Extended expected = betrag < 0 ? phi + 180 : phi;
+    const long double expected = betrag < 0 ? phi + 180 : phi;
     Require(AngleDistance(reg.GetPhi(), expected) <= 1e-11L, "round trip keeps Phi", describe);
 }
 
@@ -149,18 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto values = ReadValues({reinterpret_cast<const char*>(data), size}, 2);
     if (!values)
         return 0;
-    const Extended a = (*values)[0];
-    const Extended b = (*values)[1];
+    const long double a = (*values)[0];
+    const long double b = (*values)[1];
     const Describe describe = [&] { return "values " + Show(a) + " and " + Show(b); };
 
-    ConversionRegister reg;
+    Register reg;
     reg.SetRealImag(a, b);
     CheckCartesian(reg, a, b, describe);
     reg.SetBetragPhi(a, b);
     CheckPolar(reg, a, b, describe);
 
     // Each load leaves the other pair as it was.
-    ConversionRegister polarOnly;
+    Register polarOnly;
     polarOnly.SetBetragPhi(a, b);
     reg.SetRealImag(b, a);
     Require(reg.GetReal() == polarOnly.GetReal() && reg.GetImag() == polarOnly.GetImag(),

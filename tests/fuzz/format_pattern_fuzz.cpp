@@ -35,20 +35,20 @@ std::vector<std::string_view> AllPatterns() {
 
 // Fixed patterns give way to the general form once the value, at 18 significant digits, has
 // 19 digits before the point.
-constexpr Extended kGeneralFrom = 999999999999999999.5L;
+constexpr long double kGeneralFrom = 999999999999999999.5L;
 
 // "0.0#####" writes a value that rounds to zero as 0,0, except where its first digit stands
 // just past the sixth decimal: then all six zeros are written, and a minus sign kept.
-constexpr Extended kSixZerosFrom = 1e-7L;
-constexpr Extended kSixZerosBelow = 5e-7L;
-constexpr Extended kBoundaryBand = 1e-15L;
+constexpr long double kSixZerosFrom = 1e-7L;
+constexpr long double kSixZerosBelow = 5e-7L;
+constexpr long double kBoundaryBand = 1e-15L;
 
-bool Near(Extended magnitude, Extended boundary) {
+bool Near(long double magnitude, long double boundary) {
     return std::fabs(magnitude - boundary) <= kBoundaryBand * boundary;
 }
 
-std::string TinyNormalProblem(std::string_view text, Extended x, std::string_view separator) {
-    const Extended magnitude = std::fabs(x);
+std::string TinyNormalProblem(std::string_view text, long double x, std::string_view separator) {
+    const long double magnitude = std::fabs(x);
     if (Near(magnitude, kSixZerosFrom) || Near(magnitude, kSixZerosBelow))
         return {};
     const std::string zero = "0" + std::string(separator) + "0";
@@ -60,19 +60,19 @@ std::string TinyNormalProblem(std::string_view text, Extended x, std::string_vie
 
 // What the calculator relies on when it reads its own "Normal" texts back: StrToZahl takes
 // them, and the value lies within half a unit of the last written decimal.
-std::string ReadBackProblem(std::string_view text, Extended x, Extended unit) {
-    Extended back = 0;
-    if (!StrToZahl(text, back))
+std::string ReadBackProblem(std::string_view text, long double x, long double unit) {
+    long double back = 0;
+    if (!StrToZahlX87(text, back))
         return "StrToZahl does not accept the text";
     // StrToZahl may lose the last bits of what it reads.
-    const Extended readingAllowance = 1e-17L * std::fabs(back);
+    const long double readingAllowance = 1e-17L * std::fabs(back);
     if (std::fabs(back - x) > RoundingTolerance(x, back, unit) + readingAllowance)
         return "read back further than half a unit of the last decimal";
     return {};
 }
 
-std::string NormalProblem(std::string_view text, Extended x, std::string_view separator) {
-    const Extended magnitude = std::fabs(x);
+std::string NormalProblem(std::string_view text, long double x, std::string_view separator) {
+    const long double magnitude = std::fabs(x);
     // The general form keeps 15 significant digits.
     if (magnitude >= kGeneralFrom) {
         const std::string problem = GeneralProblem(text, x, separator);
@@ -84,7 +84,7 @@ std::string NormalProblem(std::string_view text, Extended x, std::string_view se
     return problem.empty() ? ReadBackProblem(text, x, 1e-6L) : problem;
 }
 
-std::string Problem(std::string_view pattern, std::string_view text, Extended x,
+std::string Problem(std::string_view pattern, std::string_view text, long double x,
                     std::string_view separator) {
     if (pattern == kScientific)
         return ScientificProblem(text, x, separator);
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto values = ReadValues({reinterpret_cast<const char*>(data + 2), size - 2}, 1);
     if (!values)
         return 0;
-    const Extended x = (*values)[0];
+    const long double x = (*values)[0];
 
     std::string text;
     const auto describe = [&] {
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "\", value " + Show(x) + ", text \"" + text + "\"";
     };
     try {
-        text = FormatPattern(pattern, x, separator);
+        text = FormatPattern(pattern, FromX87(x), separator);
     } catch (const std::exception& error) {
         Fail(std::string("no fault for a finite value, got: ") + error.what(), describe());
     }

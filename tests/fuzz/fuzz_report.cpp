@@ -6,7 +6,7 @@
 
 namespace phasomat::fuzz {
 
-std::string Show(Extended x) {
+std::string Show(long double x) {
     char text[96];
     std::snprintf(text, sizeof text, "%.21Lg (%La)", x, x);
     return text;

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended.h"
+#include "tests/core/x87_long_double.h"
 
 namespace phasomat::fuzz {
 
 // A value in both decimal and hexadecimal, so that a report pins it down to the bit.
-std::string Show(Extended x);
+std::string Show(long double x);
 
 // Prints the broken property and aborts, which makes libFuzzer keep the input as a finding.
 [[noreturn]] void Fail(std::string_view property, const std::string& input);

@@ -14,13 +14,14 @@
 #include "core/fault.h"
 #include "core/str_to_zahl.h"
 #include "fuzz_report.h"
+#include "value_input.h"
 
 namespace phasomat::fuzz {
 namespace {
 
-constexpr Extended kMax = std::numeric_limits<Extended>::max();
+constexpr long double kMax = std::numeric_limits<long double>::max();
 // The last bits of long mantissas and large exponents are free; this catches a lost digit.
-constexpr Extended kRelativeTolerance = 1e-15L;
+constexpr long double kRelativeTolerance = 1e-15L;
 
 // The syntax, read the plain way: blanks, sign, digits, point, digits, exponent, end.
 struct Reading {
@@ -68,7 +69,8 @@ Reading Read(std::string_view text) {
                       "e" + (exponent.empty() ? "0" : std::string(exponent))};
 }
 
-std::string Describe(std::string_view text, bool result, Extended value, const Reading& reading) {
+std::string Describe(std::string_view text, bool result, long double value,
+                     const Reading& reading) {
     std::string shown;
     for (const char c : text) {
         if (c >= 32 && c < 127) {
@@ -93,14 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace phasomat::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Reading reading = Read(text);
-    const Extended expected = std::strtold(reading.number.c_str(), nullptr);
+    const long double expected = std::strtold(reading.number.c_str(), nullptr);
     const bool beyondRange = std::isinf(expected);
 
-    Extended value = 0;
+    long double value = 0;
     bool result = false;
     const auto describe = [&] { return Describe(text, result, value, reading); };
     try {
-        result = StrToZahl(text, value);
+        result = StrToZahlX87(text, value);
     } catch (const Fault& fault) {
         Require(fault.what() == std::string(OverflowFault().what()), "only the overflow fault",
                 describe);
@@ -110,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(!beyondRange, "a value beyond the range faults", describe);
     Require(result == reading.accepted, "accepts exactly its syntax", describe);
-    const Extended scale = std::max(std::fabs(expected), std::numeric_limits<Extended>::min());
+    const long double scale =
+        std::max(std::fabs(expected), std::numeric_limits<long double>::min());
     Require(std::fabs(value - expected) <= kRelativeTolerance * scale, "the value of the text",
             describe);
     return 0;

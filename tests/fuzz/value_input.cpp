@@ -8,18 +8,18 @@
 
 namespace phasomat::fuzz {
 
-std::optional<std::vector<Extended>> ReadValues(std::string_view text, std::size_t count) {
+std::optional<std::vector<long double>> ReadValues(std::string_view text, std::size_t count) {
     const std::string terminated(text);  // strtold needs the terminating zero
     const char* position = terminated.c_str();
     const char* const end = position + terminated.size();
-    std::vector<Extended> values;
+    std::vector<long double> values;
     while (values.size() < count) {
         char* after = nullptr;
-        Extended value = std::strtold(position, &after);
+        long double value = std::strtold(position, &after);
         if (after == position)
             return std::nullopt;
         for (position = after; *position == 'u' || *position == 'd'; ++position) {
-            const Extended direction = std::numeric_limits<Extended>::infinity();
+            const long double direction = std::numeric_limits<long double>::infinity();
             value = std::nextafter(value, *position == 'u' ? direction : -direction);
         }
         if (!std::isfinite(value))

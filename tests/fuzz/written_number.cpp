@@ -51,19 +51,19 @@ bool ReadPlainExponent(std::string_view digits, int& value) {
     return !digits.starts_with('0') && ReadInteger(digits, value);
 }
 
-Extended PowerOfTen(int exponent) {
-    return std::pow(10.0L, static_cast<Extended>(exponent));
+long double PowerOfTen(int exponent) {
+    return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
 // The gap below a magnitude, at least the smallest denormal.
-Extended Ulp(Extended magnitude) {
+long double Ulp(long double magnitude) {
     return std::max(magnitude - std::nextafter(magnitude, 0.0L),
-                    std::numeric_limits<Extended>::denorm_min());
+                    std::numeric_limits<long double>::denorm_min());
 }
 
-std::string DistanceProblem(std::string_view text, Extended x, std::string_view separator,
-                            Extended unit, Extended allowance) {
-    const Extended value = ValueOfText(text, separator);
+std::string DistanceProblem(std::string_view text, long double x, std::string_view separator,
+                            long double unit, long double allowance) {
+    const long double value = ValueOfText(text, separator);
     if (std::fabs(value - x) > RoundingTolerance(x, value, unit) + allowance)
         return "text lies too far from the value";
     return {};
@@ -87,20 +87,20 @@ std::optional<int> ReadPaddedExponent(std::string_view digits) {
     return value;
 }
 
-Extended ValueOfText(std::string_view text, std::string_view separator) {
+long double ValueOfText(std::string_view text, std::string_view separator) {
     std::string plain(text);
     if (const std::size_t at = plain.find(separator); at != std::string::npos)
         plain.replace(at, separator.size(), ".");
     return std::strtold(plain.c_str(), nullptr);
 }
 
-Extended RoundingTolerance(Extended x, Extended textValue, Extended unit) {
-    const Extended magnitude = std::max(std::fabs(x), std::fabs(textValue));
+long double RoundingTolerance(long double x, long double textValue, long double unit) {
+    const long double magnitude = std::max(std::fabs(x), std::fabs(textValue));
     return unit / 2 + 5e-18L * std::fabs(x) + 2 * Ulp(magnitude);
 }
 
-std::string FixedProblem(std::string_view text, Extended x, const FixedLayout& layout,
-                         std::string_view separator, Extended allowance) {
+std::string FixedProblem(std::string_view text, long double x, const FixedLayout& layout,
+                         std::string_view separator, long double allowance) {
     const Parts parts = Split(text, separator);
     if (parts.integer.empty() || (parts.hasSeparator && parts.fraction.empty()) ||
         !parts.rest.empty())
@@ -120,7 +120,7 @@ std::string FixedProblem(std::string_view text, Extended x, const FixedLayout& l
     return DistanceProblem(text, x, separator, PowerOfTen(-layout.Decimals()), allowance);
 }
 
-std::string ScientificProblem(std::string_view text, Extended x, std::string_view separator) {
+std::string ScientificProblem(std::string_view text, long double x, std::string_view separator) {
     const Parts parts = Split(text, separator);
     const bool signedExponent = parts.rest.starts_with("E+") || parts.rest.starts_with("E-");
     const std::optional<int> exponent =
@@ -137,7 +137,7 @@ std::string ScientificProblem(std::string_view text, Extended x, std::string_vie
     return DistanceProblem(text, x, separator, PowerOfTen(power - 4), 0);
 }
 
-std::string GeneralProblem(std::string_view text, Extended x, std::string_view separator) {
+std::string GeneralProblem(std::string_view text, long double x, std::string_view separator) {
     const Parts parts = Split(text, separator);
     int exponent = 0;
     if (parts.integer.size() != 1 || parts.integer == "0" ||

@@ -24,23 +24,23 @@ namespace {
 
 constexpr int kMostDigits = 25;
 // At or below this magnitude the exponent reaches -4935, whose power of ten exceeds the range.
-constexpr Extended kFaultsFrom = 1e-4933L;
+constexpr long double kFaultsFrom = 1e-4933L;
 // From here on up the mantissa lies between 1 and 1000; below, between 0.1 and 1000.
-constexpr Extended kFullMantissaFrom = 1e-97L;
+constexpr long double kFullMantissaFrom = 1e-97L;
 // log10 may round a value next to a power of ten onto it, and powers of ten beyond 10^27 are
 // not exact: a value within this band of a boundary may land on either side of it.
-constexpr Extended kBoundaryBand = 1e-14L;
+constexpr long double kBoundaryBand = 1e-14L;
 constexpr int kExactPowerLimit = 27;
-constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 
-bool Near(Extended magnitude, Extended boundary) {
+bool Near(long double magnitude, long double boundary) {
     return std::fabs(magnitude - boundary) <= kBoundaryBand * boundary;
 }
 
 // An exact power of ten has an exact log10 and exact powers: its mantissa and pattern are
 // decided, with no band.
-bool ExactPowerOfTen(Extended magnitude) {
-    Extended power = 1;
+bool ExactPowerOfTen(long double magnitude) {
+    long double power = 1;
     for (int k = 0; k <= kExactPowerLimit && power <= magnitude; ++k, power *= 10)
         if (power == magnitude)
             return true;
@@ -51,20 +51,20 @@ bool ExactPowerOfTen(Extended magnitude) {
 // from 100 on. A mantissa near 10 or 100 may take either neighbour, unless the value is an
 // exact power of ten.
 struct Span {
-    Extended from;
-    Extended below;
+    long double from;
+    long double below;
 };
-constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr std::array<Span, 3> kPatternSpans = {{{-kInfinity, 10}, {10, 100}, {100, kInfinity}}};
 
-bool MayPick(const Span& span, Extended m, bool exact) {
+bool MayPick(const Span& span, long double m, bool exact) {
     return (m >= span.from || (!exact && Near(m, span.from))) &&
            (m < span.below || (!exact && Near(m, span.below)));
 }
 
-std::string MantissaProblem(std::string_view mantissa, Extended m, int digits, int exponent,
+std::string MantissaProblem(std::string_view mantissa, long double m, int digits, int exponent,
                             bool exact, std::string_view separator) {
-    const Extended allowance =
+    const long double allowance =
         std::fabs(m) * kEpsilon * (std::abs(exponent) <= kExactPowerLimit ? 4 : 1024);
     std::string problem = "no mantissa pattern fits";
     for (std::size_t i = 0; i < kMantissaPatterns.size(); ++i) {
@@ -78,11 +78,11 @@ std::string MantissaProblem(std::string_view mantissa, Extended m, int digits, i
     return problem;
 }
 
-std::string Problem(std::string_view text, Extended x, int digits, std::string_view separator) {
+std::string Problem(std::string_view text, long double x, int digits, std::string_view separator) {
     const std::size_t mark = text.rfind('E');
     if (mark == std::string_view::npos || mark + 1 == text.size())
         return "no exponent";
-    const Extended magnitude = std::fabs(x);
+    const long double magnitude = std::fabs(x);
     const bool small = magnitude < 1 && x != 0;
     if (text[mark + 1] != (small ? '-' : '+'))
         return "exponent sign does not follow the value";
@@ -93,13 +93,13 @@ std::string Problem(std::string_view text, Extended x, int digits, std::string_v
         return "exponent not a multiple of three";
     const int exponent = small ? -*written : *written;
 
-    const Extended power = std::pow(10.0L, static_cast<Extended>(*written));
-    const Extended m = small ? x * power : x / power;
+    const long double power = std::pow(10.0L, static_cast<long double>(*written));
+    const long double m = small ? x * power : x / power;
     const bool exact = ExactPowerOfTen(magnitude);
     if (magnitude != 0 && magnitude != 1) {
-        const Extended lowest = magnitude >= kFullMantissaFrom * (1 + kBoundaryBand) ? 1 : 0.1L;
-        const Extended size = std::fabs(m);
-        const auto beyond = [&](bool outside, Extended boundary) {
+        const long double lowest = magnitude >= kFullMantissaFrom * (1 + kBoundaryBand) ? 1 : 0.1L;
+        const long double size = std::fabs(m);
+        const auto beyond = [&](bool outside, long double boundary) {
             return outside && (exact || !Near(size, boundary));
         };
         if (beyond(size < lowest, lowest) || beyond(size >= 1000, 1000))
@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto values = ReadValues({reinterpret_cast<const char*>(data + 2), size - 2}, 1);
     if (!values)
         return 0;
-    const Extended x = (*values)[0];
-    const Extended magnitude = std::fabs(x);
+    const long double x = (*values)[0];
+    const long double magnitude = std::fabs(x);
     const bool onBoundary = Near(magnitude, kFaultsFrom);
     const bool inFaultRange = x != 0 && magnitude <= kFaultsFrom;
 
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "\", value " + Show(x) + ", text \"" + text + "\"";
     };
     try {
-        text = ZahlToIngStr(digits, x, separator);
+        text = ZahlToIngStr(digits, FromX87(x), separator);
     } catch (const Fault& fault) {
         Require(fault.what() == std::string(OverflowFault().what()), "only the overflow fault",
                 describe);
