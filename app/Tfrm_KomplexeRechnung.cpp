@@ -13,13 +13,17 @@ Tfrm_KomplexeRechnung::Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay,
     state_.DecimalSeparator = regionalSettings.decimalPoint().toStdString();
     BindHandlers();
     BindDragAndDrop();
-    InstallKeyboardPath(*this, *drag_);
+    KeepReturnForTheLabel(*this);
     DescribeControls(*this);
     FormCreate();
 }
 
 void Tfrm_KomplexeRechnung::FormCreate() {
     phasomat::calc::InitialiseOnWindowCreation(state_);
+}
+
+void Tfrm_KomplexeRechnung::Calculate() {
+    Guarded (&Tfrm_KomplexeRechnung::BerechnenClick)();
 }
 
 bool Tfrm_KomplexeRechnung::RunShowingFaults(const std::function<void()>& handler) {

@@ -61,6 +61,11 @@ public:
     EditField* Expotential_AusTxt2 = nullptr;
     RadioGroup* ZahlenDarstellungsArt = nullptr;
 
+    // What the menus ask of the window; each runs the same handler as the mouse would.
+    void Calculate();  // a click on "="
+    // With the focus on a drag source, what a drag from it onto `target` does.
+    void SendFocusedValueTo(QWidget* target);
+
 private:
     void FormCreate();
 

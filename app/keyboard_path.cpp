@@ -1,33 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard_path.h"
 
-#include <QShortcut>
-#include <utility>
+#include <QKeyEvent>
+#include <algorithm>
 
-void InstallKeyboardPath(Tfrm_KomplexeRechnung& window, DragController& drag) {
+#include "app/Tfrm_KomplexeRechnung.h"
+
+namespace {
+
+bool IsReturn(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->modifiers() == Qt::NoModifier &&
+           (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+// Claims Return and Enter from the window's shortcuts while the label field has the focus.
+class LabelReturnFilter : public QObject {
+public:
+    LabelReturnFilter(QWidget* labelField, QPushButton* labelButton)
+        : QObject(labelField), labelButton_(labelButton) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && IsReturn(event)) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && IsReturn(event)) {
+            labelButton_->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* labelButton_;
+};
+
+}  // namespace
+
+void KeepReturnForTheLabel(Tfrm_KomplexeRechnung& window) {
+    window.Edit_Merker->installEventFilter(
+        new LabelReturnFilter(window.Edit_Merker, window.Button1));
+}
+
+void Tfrm_KomplexeRechnung::SendFocusedValueTo(QWidget* target) {
     // The controls a drag can begin at; the keys start at no other.
-    const QList<QWidget*> sources{
-        window.Edit_Real,           window.ImagVorzeichen,   window.Edit_Imag,
-        window.Edit_ZBetrag,        window.PhiVorzeichen,    window.Edit_Phi,
-        window.RealImag_txt1,       window.Expotential_txt1, window.RealImag_txt2,
-        window.Expotential_txt2,    window.RealImag_AusTxt,  window.Expotential_AusTxt1,
-        window.Expotential_AusTxt2, window.ListBox1,
+    const QWidget* const sources[] = {
+        Edit_Real,       ImagVorzeichen,      Edit_Imag,           Edit_ZBetrag,  PhiVorzeichen,
+        Edit_Phi,        RealImag_txt1,       Expotential_txt1,    RealImag_txt2, Expotential_txt2,
+        RealImag_AusTxt, Expotential_AusTxt1, Expotential_AusTxt2, ListBox1,
     };
-    const std::pair<QKeySequence, QWidget*> paths[] = {
-        {kToOperand1Keys, window.RealImag_txt1},
-        {kToOperand2Keys, window.RealImag_txt2},
-        {kToMemoryKeys, window.ListBox1},
-    };
-    for (const auto& [keys, target] : paths) {
-        auto* shortcut = new QShortcut(keys, &window);
-        // A held key must not fill the memory list line by line.
-        shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [&window, &drag, sources, target] {
-                             QWidget* source = window.focusWidget();
-                             if (sources.contains(source)) {
-                                 drag.DragAtOnce(source, target);
-                             }
-                         });
+    QWidget* source = focusWidget();
+    if (std::ranges::find(sources, source) != std::end(sources)) {
+        drag_->DragAtOnce(source, target);
     }
 }

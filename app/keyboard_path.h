@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 
-#include "app/Tfrm_KomplexeRechnung.h"
-#include "app/drag/drag_controller.h"
+class Tfrm_KomplexeRechnung;
 
 // The keyboard's way to the drags: with the focus on a drag source, each key does what a drag
 // from that source onto its target does (operand 1, operand 2, the memory list). None of them
@@ -13,4 +13,8 @@ inline const QKeySequence kToOperand1Keys{Qt::CTRL | Qt::Key_1};
 inline const QKeySequence kToOperand2Keys{Qt::CTRL | Qt::Key_2};
 inline const QKeySequence kToMemoryKeys{Qt::CTRL | Qt::Key_M};
 
-void InstallKeyboardPath(Tfrm_KomplexeRechnung& window, DragController& drag);
+// Return and Enter press "=" anywhere in the window, except while a label is typed: there
+// they press "Merker", which is what the user typing it means.
+inline const QList<QKeySequence> kCalculateKeys{QKeySequence(Qt::Key_Return),
+                                                QKeySequence(Qt::Key_Enter)};
+void KeepReturnForTheLabel(Tfrm_KomplexeRechnung& window);

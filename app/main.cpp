@@ -2,15 +2,15 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/error_display.h"
+#include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     SetUpApplication();
     MessageBoxErrorDisplay errorDisplay;
-    Tfrm_KomplexeRechnung frm_KomplexeRechnung(errorDisplay, QLocale::system());
-    frm_KomplexeRechnung.show();
+    PhasomatWindow window(errorDisplay, QLocale::system());
+    window.show();
     return application.exec();
 }

@@ -214,26 +214,30 @@ void AppendTabStops(Window& window, const std::vector<ControlRow>& rows, QGroupB
     }
 }
 
-void SetUpFrame(Window& window) {
+void SetUpForm(Window& window) {
     window.setObjectName("frm_KomplexeRechnung");
-    window.setWindowTitle(kCaption);
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(kClientWidth, kClientHeight);
     window.setFont(FontOf(kWindowFont));
     QPalette colours = window.palette();
     colours.setColor(QPalette::Window, clSilver);
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
 }
 
 }  // namespace
 
+void SetUpFixedFrame(QWidget& topLevel) {
+    topLevel.setWindowTitle(kCaption);
+    topLevel.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint);
+    const QRect screen = topLevel.screen()->availableGeometry();
+    topLevel.move(screen.center() - topLevel.rect().center());
+}
+
 void BuildWindow(Window& window) {
-    SetUpFrame(window);
+    SetUpForm(window);
+    SetUpFixedFrame(window);
     const std::vector<ControlRow> rows = ControlTable();
     for (const ControlRow& row : rows) {
         QWidget* control = Create(window, row);

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QWidget;
 class Tfrm_KomplexeRechnung;
 
-// Gives the window its frame, creates its 31 controls with their start texts and looks, and
-// sets the tab order.
+// The caption, a frame of fixed size without minimise and maximise buttons, and the place in
+// the middle of the screen: what the program's top-level window shows of itself.
+void SetUpFixedFrame(QWidget& topLevel);
+
+// Gives the window its frame, size and looks, creates its 31 controls with their start texts
+// and looks, and sets the tab order.
 void BuildWindow(Tfrm_KomplexeRechnung& window);

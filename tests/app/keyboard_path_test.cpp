@@ -65,9 +65,9 @@ void DragAsAUserWould(WindowDriver& driver, const QString& source, const QString
     MemoryListBox* list = driver.Window().ListBox1;
     if (source == "ListBox1" && list->SelectedIndex() >= 0) {
         QWidget* viewport = list->viewport();
-        const QPoint line = viewport->mapTo(
-            &driver.Window(), list->visualItemRect(list->item(list->SelectedIndex())).center());
-        QTest::mousePress(driver.Window().windowHandle(), Qt::LeftButton, {}, line);
+        const QPoint line = driver.WindowPointOf(
+            viewport, list->visualItemRect(list->item(list->SelectedIndex())).center());
+        QTest::mousePress(driver.Handle(), Qt::LeftButton, {}, line);
         driver.MoveTo(target);
         driver.Release(target);
         return;

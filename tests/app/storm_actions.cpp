@@ -178,8 +178,8 @@ void StormActions::PressOnLine(int line, Qt::MouseButton button) {
     MemoryListBox* list = driver_.Window().ListBox1;
     list->scrollToItem(list->item(line));
     const QPoint point =
-        list->viewport()->mapTo(&driver_.Window(), list->visualItemRect(list->item(line)).center());
-    QTest::mousePress(driver_.Window().windowHandle(), button, {}, point);
+        driver_.WindowPointOf(list->viewport(), list->visualItemRect(list->item(line)).center());
+    QTest::mousePress(driver_.Handle(), button, {}, point);
 }
 
 void StormActions::PressOn(const QString& control, Qt::MouseButton button, QString& described) {

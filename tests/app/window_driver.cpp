@@ -76,8 +76,8 @@ QColor WindowDriver::FontColour(const QString& name) const {
 
 QStringList WindowDriver::ListLines() const {
     QStringList lines;
-    for (int line = 0; line < window_.ListBox1->LineCount(); ++line) {
-        lines.append(window_.ListBox1->Line(line));
+    for (int line = 0; line < window_.Form().ListBox1->LineCount(); ++line) {
+        lines.append(window_.Form().ListBox1->Line(line));
     }
     return lines;
 }
@@ -138,7 +138,7 @@ void WindowDriver::PressEscape() {
 }
 
 void WindowDriver::ClickLine(int line) {
-    MemoryListBox* list = window_.ListBox1;
+    MemoryListBox* list = window_.Form().ListBox1;
     const QRect rect = list->visualItemRect(list->item(line));
     const QPoint point = WindowPointOf(list->viewport(), rect.center());
     QTest::mousePress(Handle(), Qt::LeftButton, {}, point);

@@ -6,6 +6,7 @@
 
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/error_display.h"
+#include "app/main_window.h"
 
 // Keeps the texts the window would have shown in error boxes.
 class RecordingErrorDisplay : public ErrorDisplay {
@@ -29,7 +30,8 @@ class WindowDriver {
 public:
     explicit WindowDriver(const QLocale& regionalSettings = GermanRegionalSettings());
 
-    Tfrm_KomplexeRechnung& Window() { return window_; }
+    Tfrm_KomplexeRechnung& Window() { return window_.Form(); }
+    PhasomatWindow& MainWindow() { return window_; }
     QWidget* Control(const QString& name) const;
     EditField* Field(const QString& name) const;
     QString Text(const QString& name) const;
@@ -57,11 +59,13 @@ public:
     // The images of the cursor shown while dragging `from` over `over`.
     QImage CursorWhileOver(const QString& from, const QString& over);
 
-private:
-    QPoint WindowPointOf(const QWidget* control, QPoint local) const;
-    QPoint CentreOf(const QString& name) const;
+    // The top-level window's platform window, and a control's point in its coordinates.
     QWindow* Handle() const;
+    QPoint WindowPointOf(const QWidget* control, QPoint local) const;
+
+private:
+    QPoint CentreOf(const QString& name) const;
 
     RecordingErrorDisplay errors_;
-    Tfrm_KomplexeRechnung window_;
+    PhasomatWindow window_;
 };

@@ -24,7 +24,8 @@ private slots:
 
 private:
     std::unique_ptr<RecordingErrorDisplay> errors_;
-    std::unique_ptr<Tfrm_KomplexeRechnung> window_;
+    std::unique_ptr<PhasomatWindow> mainWindow_;
+    Tfrm_KomplexeRechnung* window_ = nullptr;
 };
 
 namespace {
@@ -70,10 +71,11 @@ QString TextOf(const QWidget& control) {
 void WindowHidpiTest::initTestCase() {
     SetUpApplication();
     errors_ = std::make_unique<RecordingErrorDisplay>();
-    window_ = std::make_unique<Tfrm_KomplexeRechnung>(*errors_, GermanRegionalSettings());
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    mainWindow_ = std::make_unique<PhasomatWindow>(*errors_, GermanRegionalSettings());
+    window_ = &mainWindow_->Form();
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
     // Values in every kind of field, brought there by the keyboard path with the X server's
     // own key events.
     const auto press = [](QWidget* focus, const char* keys) {
@@ -99,10 +101,15 @@ void WindowHidpiTest::keepsItsLayoutAndRendersAtTwiceTheDensity() {
     // What the X server shows, once the result's lime text has reached it.
     QImage shot;
     const auto colourAt = [&](const QWidget* control, QPoint local) {
-        return QColor(shot.pixel(control->mapTo(window_.get(), local) * 2));
+        return QColor(shot.pixel(control->mapTo(window_, local) * 2));
     };
     const auto showsResultText = [&] {
-        shot = window_->screen()->grabWindow(window_->winId()).toImage();
+        // The form only, without the menu bar above it.
+        const QRect form(window_->mapTo(mainWindow_.get(), QPoint()), window_->size());
+        shot =
+            mainWindow_->screen()
+                ->grabWindow(mainWindow_->winId(), form.x(), form.y(), form.width(), form.height())
+                .toImage();
         for (int x = 2; x < 60; ++x) {
             if (colourAt(window_->RealImag_AusTxt, {x, 10}) == QColor(0, 255, 0)) {
                 return true;
@@ -114,7 +121,7 @@ void WindowHidpiTest::keepsItsLayoutAndRendersAtTwiceTheDensity() {
     shot.save("window_hidpi_test.png");
     QCOMPARE(shot.size(), QSize(1300, 764));
     // Each colour where the layout puts it, in device pixels.
-    QCOMPARE(colourAt(window_.get(), {2, 380}), QColor(192, 192, 192));
+    QCOMPARE(colourAt(window_, {2, 380}), QColor(192, 192, 192));
     QCOMPARE(colourAt(window_->ListBox1, {440, 70}), QColor(128, 255, 255));
     QCOMPARE(colourAt(window_->Expotential_AusTxt1, {160, 10}), QColor(0, 0, 0));
     QCOMPARE(colourAt(window_->Edit_Merker, {130, 10}), QColor(255, 255, 255));

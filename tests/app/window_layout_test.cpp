@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,19 +42,23 @@ private slots:
 
 void WindowLayoutTest::frameIsAFixedCentredDialog() {
     WindowDriver driver;
-    Tfrm_KomplexeRechnung& window = driver.Window();
-    QCOMPARE(window.objectName(), "frm_KomplexeRechnung");
-    QVERIFY(window.windowTitle().startsWith(
+    PhasomatWindow& frame = driver.MainWindow();
+    Tfrm_KomplexeRechnung& form = driver.Window();
+    QCOMPARE(form.objectName(), "frm_KomplexeRechnung");
+    QVERIFY(frame.windowTitle().startsWith(
         "Phasomat   [ Drag and Drop ]  Von weiße in blaue Felder ziehen.  Kontakt: "));
-    QCOMPARE(window.size(), QSize(650, 382));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    // The menu bar sits above the form, which keeps its size; the window grows by the bar.
+    QCOMPARE(form.size(), QSize(650, 382));
+    QCOMPARE(form.mapTo(&frame, QPoint()), QPoint(0, frame.menuBar()->height()));
+    QCOMPARE(frame.size(), QSize(650, 382 + frame.menuBar()->height()));
+    QCOMPARE(frame.minimumSize(), frame.maximumSize());
+    QVERIFY(!(frame.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(frame.windowFlags() & Qt::WindowCloseButtonHint);
     // Centred up to the frame's border, which the client area lies inside of.
     const QPoint offCentre =
-        window.geometry().center() - window.screen()->availableGeometry().center();
-    const QSize border = (window.frameGeometry().size() - window.size()) / 2;
+        frame.geometry().center() - frame.screen()->availableGeometry().center();
+    const QSize border = (frame.frameGeometry().size() - frame.size()) / 2;
     QVERIFY(qAbs(offCentre.x()) <= border.width() + 1);
     QVERIFY(qAbs(offCentre.y()) <= border.height() + 1);
 }

@@ -10,6 +10,7 @@
 #include "app/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/error_display.h"
+#include "app/main_window.h"
 #include "tests/app/x_pointer.h"
 
 namespace {
@@ -38,10 +39,10 @@ int main(int argc, char* argv[]) {
     SetUpApplication();
     MessageBoxErrorDisplay errorDisplay;
     // The interface is German, so are its numbers.
-    Tfrm_KomplexeRechnung window(errorDisplay, QLocale(QLocale::German, QLocale::Germany));
+    PhasomatWindow window(errorDisplay, QLocale(QLocale::German, QLocale::Germany));
     window.show();
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window) || !WorkTheExample(window)) {
+    if (!QTest::qWaitForWindowActive(&window) || !WorkTheExample(window.Form())) {
         std::fprintf(stderr, "%s: the example could not be worked in the window\n", argv[0]);
         return 1;
     }

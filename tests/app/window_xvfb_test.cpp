@@ -32,10 +32,11 @@ QImage ShownCursor() {
 
 void WindowXvfbTest::dragBothInputGroupsOntoTheOperandsAndCompute() {
     RecordingErrorDisplay errors;
-    Tfrm_KomplexeRechnung window(errors, GermanRegionalSettings());
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PhasomatWindow mainWindow(errors, GermanRegionalSettings());
+    Tfrm_KomplexeRechnung& window = mainWindow.Form();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     const DragCursors cursors = DrawDragCursors();
     const QImage noDrop = cursors.NoDrop.pixmap().toImage();
     const QImage severalItems = cursors.MultipleItems.pixmap().toImage();

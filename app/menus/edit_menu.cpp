@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMenu>
+
+#include "app/keyboard_path.h"
+#include "app/main_window.h"
+#include "app/menus/menus.h"
+
+void FillEditMenu(QMenu& menu, PhasomatWindow& window) {
+    Tfrm_KomplexeRechnung& form = window.Form();
+    const struct {
+        const char* text;
+        QKeySequence keys;
+        QWidget* target;
+    } paths[] = {
+        {"In Operand &1", kToOperand1Keys, form.RealImag_txt1},
+        {"In Operand &2", kToOperand2Keys, form.RealImag_txt2},
+        {"In den &Speicher", kToMemoryKeys, form.ListBox1},
+    };
+    for (const auto& path : paths) {
+        QAction* action = menu.addAction(QString::fromUtf8(path.text));
+        action->setShortcut(path.keys);
+        // A held key must not fill the memory list line by line.
+        action->setAutoRepeat(false);
+        QObject::connect(action, &QAction::triggered, &form,
+                         [&form, target = path.target] { form.SendFocusedValueTo(target); });
+    }
+    menu.addSeparator();
+    QAction* calculate = menu.addAction("Be&rechnen");
+    calculate->setShortcuts(kCalculateKeys);
+    calculate->setAutoRepeat(false);
+    QObject::connect(calculate, &QAction::triggered, &form, &Tfrm_KomplexeRechnung::Calculate);
+}
