@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit ARM Linux, built with Debian's cross compiler against Debian's arm64 libraries
 # (multiarch, under /usr/lib/aarch64-linux-gnu); programs and tests run under qemu's
-# user-mode emulator. scripts/lib/arm64.sh installs all of it.
+# user-mode emulator. scripts/arm64 installs all of it (PHASOMAT_ARM64_PACKAGES).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
