@@ -22,8 +22,8 @@ Extended Sqrt(Extended x);
 
 // A decimal text without a point, such as "12345e-7", to the nearest value.
 Extended FromDecimal(const std::string& text);
-// Printf's "%.*e": one digit, the point and `decimals` digits, then the exponent; exact, ties
-// to even.
+// Printf's "%.*e" of a finite x: one digit, the point and `decimals` digits, then the
+// exponent; exact, ties to even.
 std::string ToDecimal(Extended x, int decimals);
 
 // The functions have no exact hardware form; both builds take these.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -164,11 +165,27 @@ Extended FromDecimal(const std::string& text) {
     return result.Rounded(mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN));
 }
 
+// mpfr_get_str gives the rounded digits alone, much faster than MPFR's printf; the layout of
+// printf's "%e" is put around them here.
 std::string ToDecimal(Extended x, int decimals) {
     Operand operand(x);
-    std::string text(mpfr_snprintf(nullptr, 0, "%.*Re", decimals, operand.get()), '\0');
-    mpfr_snprintf(text.data(), text.size() + 1, "%.*Re", decimals, operand.get());
-    return text;
+    std::string text = mpfr_signbit(operand.get()) ? "-" : "";
+    std::string digits(decimals + 1, '0');
+    mpfr_exp_t exponent = 1;  // MPFR's digits stand for 0.ddd times 10^exponent
+    if (!mpfr_zero_p(operand.get())) {
+        std::string buffer(decimals + 3, '\0');  // room for a sign and the terminating zero
+        mpfr_get_str(buffer.data(), &exponent, 10, digits.size(), operand.get(), MPFR_RNDN);
+        digits = buffer.substr(buffer[0] == '-' ? 1 : 0, digits.size());
+    }
+    text += digits[0];
+    if (decimals > 0)
+        text.append(".").append(digits, 1);
+    const long long printed = exponent - 1;
+    const std::string magnitude = std::to_string(printed < 0 ? -printed : printed);
+    text.append(printed < 0 ? "e-" : "e+");
+    if (magnitude.size() < 2)
+        text += '0';
+    return text + magnitude;
 }
 
 }  // namespace phasomat::backend::mpfr80

@@ -59,9 +59,9 @@ Extended FromDecimal(const std::string& text) {
 }
 
 std::string ToDecimal(Extended x, int decimals) {
-    const long double native = Native(x);
-    std::string text(std::snprintf(nullptr, 0, "%.*Le", decimals, native), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*Le", decimals, native);
+    // Sign, digit, point, the decimals and an exponent of up to four digits: one call.
+    std::string text(decimals + 16, '\0');
+    text.resize(std::snprintf(text.data(), text.size(), "%.*Le", decimals, Native(x)));
     return text;
 }
 

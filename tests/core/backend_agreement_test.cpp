@@ -245,6 +245,10 @@ TEST(BackendAgreement, ValueToDecimalText) {
             x = emu::FromDecimal(std::to_string(n) + "e0");
             decimals = std::max(static_cast<int>(std::to_string(n).size()) - 2, 0);
         }
+        if (i < 62) {  // both zeros with every length
+            x = i % 2 == 0 ? Extended() : -Extended();
+            decimals = i / 2;
+        }
         const std::string expected = hw::ToDecimal(x, decimals);
         const std::string actual = emu::ToDecimal(x, decimals);
         if (expected != actual && ++differences <= 5)
