@@ -65,6 +65,16 @@ public:
     void Calculate();  // a click on "="
     // With the focus on a drag source, what a drag from it onto `target` does.
     void SendFocusedValueTo(QWidget* target);
+    // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
+    // outside their division shown in the error box.
+    void RunOperation(phasomat::calc::Operation operation);
+
+    // The clipboard, for the menu "Bearbeiten".
+    // "Kopieren": the focused field's selection, or its whole text; the selected list line.
+    void CopyFromFocus();
+    // "Als Zahl einfügen": the clipboard's number into the input group its form names; text
+    // that is no number changes nothing and is named in a message.
+    void PasteAsNumber();
 
 private:
     void FormCreate();
@@ -149,6 +159,7 @@ private:
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;
+    void WriteResult();
     void SetResultFontColour(const QColor& colour);
 
     ErrorDisplay& errorDisplay_;

@@ -18,6 +18,17 @@ QString Text(const std::string& utf8) {
 
 void Window::BerechnenClick() {
     phasomat::calc::Calculate(state_);
+    WriteResult();
+}
+
+void Window::RunOperation(phasomat::calc::Operation operation) {
+    RunShowingFaults([&] {
+        phasomat::calc::Calculate(state_, operation);
+        WriteResult();
+    });
+}
+
+void Window::WriteResult() {
     SetResultFontColour(ColourOf(phasomat::calc::ResultFieldColour(state_)));
     // Each text is made just before it is written: a fault while formatting one leaves the
     // fields before it with their new texts.

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculation.h"
 
+#include "calc/guarded_division.h"
+#include "calc/operations.h"
 #include "calc/value_completion.h"
 #include "calc/value_text.h"
-#include "core/fault.h"
 
 namespace phasomat::calc {
 namespace {
 
-using Operation = Extended (*)(Extended, Extended);
+using Arithmetic = Extended (*)(Extended, Extended);
 
-void CombineComponents(CalculatorState& state, Operation op) {
+void CombineComponents(CalculatorState& state, Arithmetic op) {
     ComplexValue& result = state.ResultValue;
     result.Re = op(state.Operand1.Re, state.Operand2.Re);
     result.Im = op(state.Operand1.Im, state.Operand2.Im);
     CompleteFromComponents(state.Register, result);
 }
 
-void CombineExponential(CalculatorState& state, Operation betragOp, Operation phiOp) {
+void CombineExponential(CalculatorState& state, Arithmetic betragOp, Arithmetic phiOp) {
     ComplexValue& result = state.ResultValue;
     result.Betrag = betragOp(state.Operand1.Betrag, state.Operand2.Betrag);
     result.Phi = phiOp(state.Operand1.Phi, state.Operand2.Phi);
@@ -38,13 +39,7 @@ void Combine(CalculatorState& state) {
             CombineExponential(state, checked::Mul, checked::Add);
             break;
         case 3:
-            // The only guarded step: a zero divisor or an overflowing quotient shows "Fehler!"
-            // instead of an error box.
-            try {
-                CombineExponential(state, checked::Div, checked::Sub);
-            } catch (const Fault&) {
-                state.CalcFailed = true;
-            }
+            GuardedDivision(state, [&] { CombineExponential(state, checked::Div, checked::Sub); });
             break;
     }
 }
@@ -58,11 +53,12 @@ Extended ShownAngle(Extended phi) {
     return phi;
 }
 
-}  // namespace
-
-void Calculate(CalculatorState& state) {
+// Every calculation: the result computed, its angle brought into range for the third field,
+// and a failed one zeroed.
+template <typename Compute>
+void RunCalculation(CalculatorState& state, Compute&& compute) {
     state.CalcFailed = false;
-    Combine(state);
+    compute();
     state.ResultShown.Betrag = state.ResultValue.Betrag;
     state.ResultShown.Phi = ShownAngle(state.ResultValue.Phi);
     if (state.CalcFailed) {
@@ -73,6 +69,16 @@ void Calculate(CalculatorState& state) {
         state.ResultValue.Phi = 0;
         state.ResultShown.Phi = 0;
     }
+}
+
+}  // namespace
+
+void Calculate(CalculatorState& state) {
+    RunCalculation(state, [&] { Combine(state); });
+}
+
+void Calculate(CalculatorState& state, Operation operation) {
+    RunCalculation(state, [&] { ComputeOperation(state, operation); });
 }
 
 ResultColour ResultFieldColour(const CalculatorState& state) {

@@ -20,6 +20,11 @@ enum class ResultColour { Lime, Green, Red };
 // any other fault reaches the caller with the state as far as it got.
 void Calculate(CalculatorState& state);
 
+// The operations beside the radio group's four, each of operand 1 except the parallel
+// connection of both. They run like "=", with the same result state, texts and colours.
+enum class Operation { Parallel, Reciprocal, Conjugate, SquareRoot, Square, Negation };
+void Calculate(CalculatorState& state, Operation operation);
+
 // After Calculate: the colour of all three result fields.
 ResultColour ResultFieldColour(const CalculatorState& state);
 // After Calculate: the text of one result field, made only when asked for, so that a fault

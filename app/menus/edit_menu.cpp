@@ -7,6 +7,16 @@
 
 void FillEditMenu(QMenu& menu, PhasomatWindow& window) {
     Tfrm_KomplexeRechnung& form = window.Form();
+    // Neither key types a character, so no field's key filter misses one.
+    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"));
+    copy->setShortcut(Qt::CTRL | Qt::Key_C);
+    QObject::connect(copy, &QAction::triggered, &form, &Tfrm_KomplexeRechnung::CopyFromFocus);
+    QAction* paste = menu.addAction(QStringLiteral("Als Zahl &einfügen"));
+    paste->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    // A held key would repeat the message of a refused text.
+    paste->setAutoRepeat(false);
+    QObject::connect(paste, &QAction::triggered, &form, &Tfrm_KomplexeRechnung::PasteAsNumber);
+    menu.addSeparator();
     const struct {
         const char* text;
         QKeySequence keys;

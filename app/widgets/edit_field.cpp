@@ -54,6 +54,18 @@ void EditField::SetKeyFilter(KeyFilter filter) {
     keyFilter_ = std::move(filter);
 }
 
+// QLineEdit claims the copy keys before any shortcut sees them, and copies only a selection;
+// the window's "Kopieren" copies the whole text when nothing is selected, so the keys go there.
+// Without such a shortcut they come back as a key press and QLineEdit copies as it always does.
+bool EditField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void EditField::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {

@@ -124,6 +124,7 @@ StormAction StormActions::Next() {
         {300, &StormActions::EditingKey},
         {800, &StormActions::ChooseItem},
         {1000, &StormActions::ClickButton},
+        {300, &StormActions::MenuOperation},
         {500, &StormActions::ClickLine},
         {195, &StormActions::RecallRandomLine},
         {5, &StormActions::ClearMemory},
@@ -360,6 +361,22 @@ StormAction StormActions::ClickButton() {
         roll -= kWeights[index++];
     }
     return Click(kButtons[index]);
+}
+
+// One of the operations of the menu "Rechnen" by its keys, sent where the focus is: like "=",
+// it writes the results or fails.
+StormAction StormActions::MenuOperation() {
+    static const std::pair<Qt::Key, const char*> kOperations[] = {
+        {Qt::Key_P, "parallel"},    {Qt::Key_K, "reciprocal"}, {Qt::Key_J, "conjugate"},
+        {Qt::Key_W, "square root"}, {Qt::Key_Q, "square"},     {Qt::Key_N, "negation"}};
+    const auto& [key, name] = kOperations[Pick(random_, std::size(kOperations))];
+    StormAction action;
+    action.description = QString("Ctrl+Shift+%1 (%2)").arg(QChar(key), name);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &driver_.MainWindow(), key,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    AddButtonEffects(action, "Berechnen");
+    return action;
 }
 
 StormAction StormActions::ClearMemory() {

@@ -48,6 +48,7 @@ private:
     StormAction EditingKey();
     StormAction ChooseItem();
     StormAction ClickButton();
+    StormAction MenuOperation();
     StormAction ClearMemory();
     StormAction Click(const QString& button);
     StormAction ClickLine();
