@@ -23,32 +23,50 @@ PHASOMAT_PACKAGES=(
     weston qt6-wayland
 )
 
+# The aarch64 cross build and its emulator (scripts/arm64): Debian's cross compiler, qemu's
+# user-mode emulator, and the arm64 builds of the libraries (multiarch, beside the host's own;
+# Qt's code generators stay the host's).
+PHASOMAT_ARM64_PACKAGES=(
+    g++-aarch64-linux-gnu qemu-user
+    libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+    qt6-base-dev:arm64 qt6-qpa-plugins:arm64
+)
+
+# phasomat_missing_packages [packages...]: those not installed (all of PHASOMAT_PACKAGES by default)
 phasomat_missing_packages() {
     local package missing=()
-    for package in "${PHASOMAT_PACKAGES[@]}"; do
+    for package in "${@:-${PHASOMAT_PACKAGES[@]}}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
     echo "${missing[@]}"
 }
 
+# phasomat_install_missing [packages...]: installs what phasomat_missing_packages names. A package
+# of another architecture ("name:arm64") adds that architecture to dpkg first.
 phasomat_install_missing() {
-    local missing
-    missing=$(phasomat_missing_packages)
+    local missing architectures architecture as_root=()
+    missing=$(phasomat_missing_packages "$@")
     [ -z "$missing" ] && return 0
     local install=(apt-get install -y --no-install-recommends $missing)
+    architectures=$(printf '%s\n' $missing | sed -n 's/^[^:]*://p' | sort -u)
     echo "Installing missing packages: $missing"
-    if [ "$(id -u)" -eq 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-            DEBIAN_FRONTEND=noninteractive "${install[@]}"
-    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-            sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
-    else
-        echo "Cannot install packages: not root and no password-less sudo. Run as root:" >&2
-        echo "    apt-get update && ${install[*]}" >&2
-        exit 1
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+            echo "Cannot install packages: not root and no password-less sudo. Run as root:" >&2
+            for architecture in $architectures; do
+                echo "    dpkg --add-architecture $architecture" >&2
+            done
+            echo "    apt-get update && ${install[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
     fi
+    for architecture in $architectures; do
+        "${as_root[@]}" dpkg --add-architecture "$architecture"
+    done
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
 }
 
 # phasomat_build <build dir> <build type> [extra cmake arguments...]

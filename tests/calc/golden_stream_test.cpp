@@ -54,9 +54,12 @@ public:
         return text;
     }
 
+    // The fraction is drawn before the whole degrees, in statements of their own: the two
+    // operands of + have no fixed order, and compilers for different processors pick
+    // different ones.
     std::string Angle() {
-        return std::to_string(Below(1441) - 720) +
-               (Below(2) == 0 ? "," + std::to_string(Below(1000)) : "");
+        const std::string fraction = Below(2) == 0 ? "," + std::to_string(Below(1000)) : "";
+        return std::to_string(Below(1441) - 720) + fraction;
     }
 
     std::string Sign() { return Below(3) == 0 ? "-" : "+"; }
