@@ -84,13 +84,13 @@ public:
     // list (a store by drop or key, a label, a clear).
     std::vector<phasomat::calc::SavedLine> MemoryLines() const;
     void RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines);
-signals:
-    void MemoryListChanged();
 
     // For the phasor diagram (app/diagram): what it shows now, from the values and from the
     // fields' texts and colours as they are shown.
     phasomat::diagram::DiagramInput DiagramContent() const;
+
 signals:
+    void MemoryListChanged();
     // After every handler, whatever it changed (an operand, the result, the operation, the
     // display kind): the diagram follows the window live.
     void ShownValuesChanged();

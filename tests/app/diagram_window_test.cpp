@@ -88,9 +88,6 @@ void DiagramWindowTest::WorkTheExample() {
 // The layout's numbers and the painted pixels agree: each arrowhead in its colour, and the
 // plane empty where the layout put nothing.
 void DiagramWindowTest::paintsTheWorkedExampleWhereTheLayoutPutIt() {
-    QSKIP(
-        "the diagram keeps its first content after the merge with the main window's shell; under "
-        "repair");
     WorkTheExample();
     const Scene scene = ShownScene();
     const QImage image = Shown();
@@ -132,9 +129,6 @@ void DiagramWindowTest::paintsTheWorkedExampleWhereTheLayoutPutIt() {
 }
 
 void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
-    QSKIP(
-        "the diagram keeps its first content after the merge with the main window's shell; under "
-        "repair");
     const auto content = [&] { return diagram_->View()->Content(); };
     QCOMPARE(content().Status, ResultState::None);
     QVERIFY(ShownScene().ArrowOf(Item::Operand1)->Dot);
@@ -195,9 +189,6 @@ void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
 }
 
 void DiagramWindowTest::exportsSvgAndPngThatReadBack() {
-    QSKIP(
-        "the diagram keeps its first content after the merge with the main window's shell; under "
-        "repair");
     WorkTheExample();
     diagram_->resize(500, 460);
     QTRY_COMPARE(diagram_->View()->size(), QSize(500, 460));
