@@ -29,7 +29,7 @@ PHASOMAT_PACKAGES=(
 PHASOMAT_ARM64_PACKAGES=(
     g++-aarch64-linux-gnu qemu-user
     libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-    qt6-base-dev:arm64 qt6-qpa-plugins:arm64
+    qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-svg-dev:arm64
 )
 
 # phasomat_missing_packages [packages...]: those not installed (all of PHASOMAT_PACKAGES by default)
