@@ -25,6 +25,7 @@ void Window::BerechnenClick() {
 
 void Window::RunOperation(phasomat::calc::Operation operation) {
     RunShowingFaults([&] {
+        resultOfChosenOperation_ = false;
         phasomat::calc::Calculate(state_, operation);
         WriteResult();
     });

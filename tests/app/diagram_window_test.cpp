@@ -34,6 +34,7 @@ private slots:
 
     void paintsTheWorkedExampleWhereTheLayoutPutIt();
     void followsDragsComputationsAndChoicesLive();
+    void showsAMenuOperationsResultWithoutTheGroupsConstruction();
     void exportsSvgAndPngThatReadBack();
     void aFailedWriteSaysSoInGerman();
     void copiesThePictureAtTwiceItsSize();
@@ -186,6 +187,19 @@ void DiagramWindowTest::followsDragsComputationsAndChoicesLive() {
         red = red || (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60);
     }
     QVERIFY(red);
+}
+
+// The parallel connection is no "+": its result is drawn without the sum's construction.
+void DiagramWindowTest::showsAMenuOperationsResultWithoutTheGroupsConstruction() {
+    driver_->Drag("Edit_Real", "RealImag_txt1");
+    driver_->Drag("Edit_ZBetrag", "RealImag_txt2");
+    driver_->Window().RunOperation(phasomat::calc::Operation::Parallel);
+    const auto content = diagram_->View()->Content();
+    QCOMPARE(content.Status, ResultState::Valid);
+    QCOMPARE(QString::fromStdString(content.Result.Text), "4,451524 *e^j 35,359028");
+    QCOMPARE(content.Construct, phasomat::diagram::Construction::None);
+    driver_->Click("Berechnen");
+    QCOMPARE(diagram_->View()->Content().Construct, phasomat::diagram::Construction::Sum);
 }
 
 void DiagramWindowTest::exportsSvgAndPngThatReadBack() {
