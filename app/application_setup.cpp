@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QStyleFactory>
 
-#include "app/accessible_memory_list.h"
-#include "app/accessible_radio_group.h"
+#include "app/accessibility/accessible_memory_list.h"
+#include "app/accessibility/accessible_radio_group.h"
 
 void SetUpApplication() {
     // Fusion paints the palette's colours on every platform, so the coloured fields look the

@@ -5,7 +5,7 @@
 
 #include "app/application_setup.h"
 #include "app/command_line.h"
-#include "app/error_display.h"
+#include "app/messages/error_display.h"
 #include "app/main_window.h"
 #include "app/qt_translation.h"
 

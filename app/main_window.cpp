@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
-#include "app/accessible_texts.h"
-#include "app/memory_keeping.h"
+#include "app/form/accessible_texts.h"
+#include "app/persistence/memory_keeping.h"
 #include "app/menus/menus.h"
-#include "app/window_layout.h"
-#include "app/window_states.h"
+#include "app/form/window_layout.h"
+#include "app/windowing/window_states.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
                                MemoryStore* memoryStore, QWidget* parent)
@@ -19,7 +19,7 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     if (memoryStore_) {
         KeepMemoryAcrossRuns(*form_, *memoryStore_);
     }
-    BuildMenuBar(*this);
+    BuildMenuBar({*this, *form_, memoryStore_, errorDisplay_, regionalSettings_});
     // The window grows by the menu bar and no more; the form below it stays 650 x 382.
     setFixedSize(sizeHint());
     SetUpFixedFrame(*this);

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QMainWindow>
 
-#include "app/Tfrm_KomplexeRechnung.h"
-#include "app/error_display.h"
-#include "app/memory_store.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/messages/error_display.h"
+#include "app/persistence/memory_store.h"
 
 // The program's top-level window: the menu bar above the calculator's form, which keeps its
 // size and every control where it was.

@@ -3,13 +3,12 @@
 // alone, one full repaint of the shown widget, and one SVG export.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QtTest>
 
-#include "app/application_setup.h"
 #include "app/diagram/diagram_export.h"
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/diagram_view.h"
+#include "bench/qt_benchmark_main.h"
 #include "calc/diagram/layout.h"
 
 namespace {
@@ -49,31 +48,24 @@ void BM_DiagramSvgExport600(benchmark::State& state, const DiagramView& view) {
     state.counters["svg_bytes"] = static_cast<double>(bytes);
 }
 
+struct DiagramFixture : BenchmarkFixture {
+    DiagramView view;
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SetUpApplication();
-    DiagramView view;
+std::unique_ptr<BenchmarkFixture> SetUpBenchmarks() {
+    auto fixture = std::make_unique<DiagramFixture>();
+    DiagramView& view = fixture->view;
     view.SetContent(WorkedExample());
     view.resize(kSize);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {
-        return 1;
+        return nullptr;
     }
-
     benchmark::RegisterBenchmark("BM_DiagramLayout600", BM_DiagramLayout600, std::cref(view));
     benchmark::RegisterBenchmark("BM_DiagramFullRepaint600", BM_DiagramFullRepaint600,
                                  std::ref(view));
     benchmark::RegisterBenchmark("BM_DiagramSvgExport600", BM_DiagramSvgExport600, std::cref(view));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fixture;
 }

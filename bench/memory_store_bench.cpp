@@ -3,11 +3,11 @@
 // by the store as every change of the list does it, to a file in a temporary data folder.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "app/memory_store.h"
+#include "app/persistence/memory_store.h"
 #include "bench/full_memory_list.h"
+#include "bench/qt_benchmark_main.h"
 #include "calc/saved_list_format.h"
 
 namespace {
@@ -55,10 +55,6 @@ BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+std::unique_ptr<BenchmarkFixture> SetUpBenchmarks() {
+    return std::make_unique<BenchmarkFixture>();
 }

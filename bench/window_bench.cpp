@@ -4,15 +4,14 @@
 // repaint of the fields that changed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLocale>
 #include <QString>
 #include <QWindow>
 #include <QtTest>
 
-#include "app/Tfrm_KomplexeRechnung.h"
-#include "app/application_setup.h"
-#include "app/error_display.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/messages/error_display.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -54,31 +53,23 @@ void BM_DragInputToOperandThenCompute(benchmark::State& state, Tfrm_KomplexeRech
     }
 }
 
+struct WindowFixture : BenchmarkFixture {
+    RememberingErrorDisplay errors;
+    Tfrm_KomplexeRechnung window{errors, QLocale::system()};
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-
-    QApplication application(argc, argv);
-    SetUpApplication();
-    RememberingErrorDisplay errors;
-    Tfrm_KomplexeRechnung window(errors, QLocale::system());
+std::unique_ptr<BenchmarkFixture> SetUpBenchmarks() {
+    auto fixture = std::make_unique<WindowFixture>();
+    Tfrm_KomplexeRechnung& window = fixture->window;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
-        return 1;
+        return nullptr;
     }
-
     benchmark::RegisterBenchmark("BM_DragInputToOperandThenCompute",
                                  BM_DragInputToOperandThenCompute, std::ref(window),
-                                 std::cref(errors));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+                                 std::cref(fixture->errors));
+    return fixture;
 }

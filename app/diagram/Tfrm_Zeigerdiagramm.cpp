@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/diagram/diagram_export.h"
 #include "app/diagram/window_placement.h"
 #include "calc/diagram/diagram_content.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/diagram/diagram_view.h"
-#include "app/error_display.h"
+#include "app/messages/error_display.h"
 
 class Tfrm_KomplexeRechnung;
 

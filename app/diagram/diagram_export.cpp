@@ -4,8 +4,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include "app/persistence/atomic_file.h"
 
 QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& description) {
     QBuffer buffer;
@@ -40,10 +41,10 @@ QByteArray PngBytes(const QImage& picture) {
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QString("Das Bild konnte nicht als „%1“ gespeichert werden: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString failure = WriteAtomically(path, bytes);
+    if (failure.isEmpty()) {
+        return {};
     }
-    return {};
+    return QString("Das Bild konnte nicht als „%1“ gespeichert werden: %2")
+        .arg(QDir::toNativeSeparators(path), failure);
 }

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 
 using phasomat::diagram::Arc;
 using phasomat::diagram::Arrow;

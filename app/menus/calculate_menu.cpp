@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 
-#include "app/main_window.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/menus/menus.h"
 
 using phasomat::calc::Operation;
@@ -9,8 +9,8 @@ using phasomat::calc::Operation;
 // The engineers' operations beyond the four of the operation group, each at once like "=".
 // Ctrl+Shift with a letter, no key a desktop takes for opening, closing or printing; the same
 // letter picks the entry in the open menu.
-void FillCalculateMenu(QMenu& menu, PhasomatWindow& window) {
-    Tfrm_KomplexeRechnung& form = window.Form();
+void FillCalculateMenu(QMenu& menu, const MenuHost& host) {
+    Tfrm_KomplexeRechnung& form = host.form;
     const struct {
         const char* text;
         QKeyCombination keys;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 
-#include "app/keyboard_path.h"
-#include "app/main_window.h"
+#include "app/form/keyboard_path.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/menus/menus.h"
 
-void FillEditMenu(QMenu& menu, PhasomatWindow& window) {
-    Tfrm_KomplexeRechnung& form = window.Form();
+void FillEditMenu(QMenu& menu, const MenuHost& host) {
+    Tfrm_KomplexeRechnung& form = host.form;
     // Neither key types a character, so no field's key filter misses one.
     QAction* copy = menu.addAction(QStringLiteral("&Kopieren"));
     copy->setShortcut(Qt::CTRL | Qt::Key_C);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/help/about_box.h"
 #include "app/help/shortcut_table.h"
-#include "app/main_window.h"
 #include "app/menus/menus.h"
 
 namespace {
@@ -18,7 +18,8 @@ void Open(QDialog* dialog) {
 }  // namespace
 
 // Help on the program.
-void FillHelpMenu(QMenu& menu, PhasomatWindow& window) {
+void FillHelpMenu(QMenu& menu, const MenuHost& host) {
+    QMainWindow& window = host.window;
     QAction* shortcuts = menu.addAction(QStringLiteral("&Tastenkürzel"));
     shortcuts->setShortcut(Qt::Key_F1);
     // Read when asked, so the table shows every menu as it is then.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/csv_export.h"
-#include "app/main_window.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/menus/menus.h"
+#include "app/persistence/csv_export.h"
+#include "app/persistence/memory_store.h"
 
 namespace {
 
@@ -41,9 +43,10 @@ bool ConfirmRemoval(QWidget* parent) {
 }  // namespace
 
 // The memory list beyond the window's session.
-void FillMemoryMenu(QMenu& menu, PhasomatWindow& window) {
-    Tfrm_KomplexeRechnung& form = window.Form();
-    MemoryStore* const store = window.MemoryKeeper();
+void FillMemoryMenu(QMenu& menu, const MenuHost& host) {
+    Tfrm_KomplexeRechnung& form = host.form;
+    MemoryStore* const store = host.memoryStore;
+    QMainWindow& window = host.window;
 
     QAction* keep = menu.addAction(QStringLiteral("Speicher &dauerhaft sichern"));
     keep->setObjectName("actionDauerhaftSichern");
@@ -65,8 +68,9 @@ void FillMemoryMenu(QMenu& menu, PhasomatWindow& window) {
     for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
         field->installEventFilter(overFields);
     }
-    QObject::connect(exportCsv, &QAction::triggered, &window, [&window, &form] {
-        ExportMemoryCsv(&window, form.MemoryLines(), window.RegionalSettings().decimalPoint(),
-                        window.Messages());
-    });
+    QObject::connect(exportCsv, &QAction::triggered, &window,
+                     [&window, &form, &messages = host.messages,
+                      decimalPoint = host.regionalSettings.decimalPoint()] {
+                         ExportMemoryCsv(&window, form.MemoryLines(), decimalPoint, messages);
+                     });
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/main_window.h"
 #include "app/menus/menus.h"
 
-void BuildMenuBar(PhasomatWindow& window) {
+void BuildMenuBar(const MenuHost& host) {
     const struct {
         const char* title;
         const char* objectName;
-        void (*fill)(QMenu&, PhasomatWindow&);
+        void (*fill)(QMenu&, const MenuHost&);
     } menus[] = {
         {"&Bearbeiten", "menuBearbeiten", FillEditMenu},
         {"&Rechnen", "menuRechnen", FillCalculateMenu},
@@ -17,8 +17,8 @@ void BuildMenuBar(PhasomatWindow& window) {
         {"&Hilfe", "menuHilfe", FillHelpMenu},
     };
     for (const auto& entry : menus) {
-        QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(entry.title));
+        QMenu* menu = host.window.menuBar()->addMenu(QString::fromUtf8(entry.title));
         menu->setObjectName(entry.objectName);
-        entry.fill(*menu, window);
+        entry.fill(*menu, host);
     }
 }

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "app/application_setup.h"
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 #include "tests/app/window_driver.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/csv_export.h"
+#include "app/persistence/csv_export.h"
 #include "calc/memory_list.h"
 #include "core/extended_bits.h"
 #include "core/str_to_zahl.h"

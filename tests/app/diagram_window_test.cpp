@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/application_setup.h"
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/window_placement.h"

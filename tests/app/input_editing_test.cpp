@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/application_setup.h"
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 #include "tests/app/window_driver.h"
 
 // The sign fields, emptying fields, the "clear" buttons, the choice of operation and display

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
-#include "app/memory_store.h"
+#include "app/persistence/memory_store.h"
 #include "calc/saved_list_format.h"
 #include "core/extended_bits.h"
 #include "tests/app/window_driver.h"

@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 #include "tests/app/value_text_patterns.h"
 
 namespace {

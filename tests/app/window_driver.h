@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "app/Tfrm_KomplexeRechnung.h"
-#include "app/error_display.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/messages/error_display.h"
 #include "app/main_window.h"
 
 // Keeps the texts the window would have shown in error boxes.

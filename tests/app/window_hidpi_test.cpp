@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/application_setup.h"
-#include "app/colours.h"
+#include "app/widgets/colours.h"
 #include "tests/app/window_driver.h"
 
 // The window as it opens: its frame, controls, start texts, looks and tab order, and the

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
-#include "app/error_display.h"
+#include "app/messages/error_display.h"
 #include "app/main_window.h"
 #include "tests/app/x_pointer.h"
 

@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QString>
 
-#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 
 // Everything a user can see of the window, by aspect: each edit field's text ("Edit_Real")
 // and font colour ("Edit_Real colour"), the number of memory lines ("ListBox1 lines"), each

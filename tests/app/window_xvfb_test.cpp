@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "app/Tfrm_KomplexeRechnung.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/drag/drag_cursors.h"
 #include "tests/app/window_driver.h"

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/drag/drag_controller.h"
+#include "app/messages/error_display.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/memory_list_box.h"
+#include "app/widgets/radio_group.h"
+#include "calc/calculation.h"
+#include "calc/calculator_state.h"
+#include "calc/diagram/diagram_input.h"
+#include "calc/drag_source.h"
+#include "calc/operand_loading.h"
+#include "calc/saved_list.h"
+
+// The calculator's one window. Its handlers read the controls, let calc/ do the work and
+// write the controls; the calculator state lives here for the whole run.
+class Tfrm_KomplexeRechnung : public QWidget {
+    Q_OBJECT
+public:
+    // `regionalSettings` gives the decimal separator of every number written.
+    Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
+                          QWidget* parent = nullptr);
+
+    // The controls, named as in the layout.
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label2 = nullptr;
+    EditField* Edit_Real = nullptr;
+    EditField* Edit_Imag = nullptr;
+    QPushButton* clear_RealImag = nullptr;
+    EditField* ImagVorzeichen = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    EditField* Edit_ZBetrag = nullptr;
+    EditField* Edit_Phi = nullptr;
+    QPushButton* clear_ZB = nullptr;
+    EditField* PhiVorzeichen = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    MemoryListBox* ListBox1 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    EditField* Edit_Merker = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* clear_Speicher = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    EditField* RealImag_txt1 = nullptr;
+    EditField* Expotential_txt1 = nullptr;
+    EditField* RealImag_txt2 = nullptr;
+    EditField* Expotential_txt2 = nullptr;
+    EditField* RealImag_AusTxt = nullptr;
+    EditField* Expotential_AusTxt1 = nullptr;
+    RadioGroup* Operator = nullptr;
+    QPushButton* Berechnen = nullptr;
+    EditField* Expotential_AusTxt2 = nullptr;
+    RadioGroup* ZahlenDarstellungsArt = nullptr;
+
+    // What the menus ask of the window; each runs the same handler as the mouse would.
+    void Calculate();  // a click on "="
+    // With the focus on a drag source, what a drag from it onto `target` does.
+    void SendFocusedValueTo(QWidget* target);
+    // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
+    // outside their division shown in the error box.
+    void RunOperation(phasomat::calc::Operation operation);
+
+    // The clipboard, for the menu "Bearbeiten".
+    // "Kopieren": the focused field's selection, or its whole text; the selected list line.
+    void CopyFromFocus();
+    // "Als Zahl einfügen": the clipboard's number into the input group its form names; text
+    // that is no number changes nothing and is named in a message.
+    void PasteAsNumber();
+
+    // The memory list as a whole, for keeping it across runs and exporting it: its lines with
+    // the values behind them, their restoring at start, and a signal after every change of the
+    // list (a store by drop or key, a label, a clear).
+    std::vector<phasomat::calc::SavedLine> MemoryLines() const;
+    void RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines);
+
+    // For the phasor diagram (app/diagram): what it shows now, from the values and from the
+    // fields' texts and colours as they are shown.
+    phasomat::diagram::DiagramInput DiagramContent() const;
+
+signals:
+    void MemoryListChanged();
+    // After every handler, whatever it changed (an operand, the result, the operation, the
+    // display kind): the diagram follows the window live.
+    void ShownValuesChanged();
+
+private:
+    // False while the result shown came from an operation other than "=", whose result the
+    // diagram then shows without the construction of the chosen operation.
+    bool resultOfChosenOperation_ = true;
+
+    void FormCreate();
+
+    // Drag and drop: beginning a drag, the start of a drag from an input group, and which
+    // target accepts which source.
+    void Edit_RealMouseDown(Qt::MouseButton Button);
+    void Edit_ImagMouseDown(Qt::MouseButton Button);
+    void ImagVorzeichenMouseDown(Qt::MouseButton Button);
+    void Edit_ZBetragMouseDown(Qt::MouseButton Button);
+    void Edit_PhiMouseDown(Qt::MouseButton Button);
+    void PhiVorzeichenMouseDown(Qt::MouseButton Button);
+    void ListBox1MouseDown(Qt::MouseButton Button);
+    void RealImag_txt1MouseDown(Qt::MouseButton Button);
+    void Expotential_txt1MouseDown(Qt::MouseButton Button);
+    void RealImag_txt2MouseDown(Qt::MouseButton Button);
+    void Expotential_txt2MouseDown(Qt::MouseButton Button);
+    void Edit_RealVorzeichenImagStartDrag();
+    void Edit_ZBetragPhiVorzeichenPhiStartDrag();
+    bool Edit_RealDragOver(QWidget* Source);
+    bool Edit_ImagDragOver(QWidget* Source);
+    bool ImagVorzeichenDragOver(QWidget* Source);
+    bool Edit_ZBetragDragOver(QWidget* Source);
+    bool Edit_PhiDragOver(QWidget* Source);
+    bool PhiVorzeichenDragOver(QWidget* Source);
+    bool RealImag_AusTxtDragOver(QWidget* Source);
+    bool Expotential_AusTxt1DragOver(QWidget* Source);
+    bool Expotential_AusTxt2DragOver(QWidget* Source);
+    bool RealImag_txt1DragOver(QWidget* Source);
+    bool Expotential_txt1DragOver(QWidget* Source);
+    bool RealImag_txt2DragOver(QWidget* Source);
+    bool Expotential_txt2DragOver(QWidget* Source);
+    bool ListBox1DragOver(QWidget* Source);
+
+    // Editing the input fields, choosing the operation and the display kind.
+    void ImagVorzeichenClick();
+    void PhiVorzeichenClick();
+    void ImagVorzeichenKeyPress(QChar& Key);
+    void PhiVorzeichenKeyPress(QChar& Key);
+    void ImagVorzeichenDblClick();
+    void PhiVorzeichenDblClick();
+    void Edit_RealDblClick();
+    void Edit_ImagDblClick();
+    void Edit_ZBetragDblClick();
+    void Edit_PhiDblClick();
+    void clear_RealImagClick();
+    void clear_ZBClick();
+    void RealImagExpotential_txt1DblClick();
+    void RealImagExpotential_txt2DblClick();
+    void RealImag_txt1Change();
+    void Edit_RealChange();
+    void OperatorClick();
+    void ZahlenDarstellungsArtClick();
+
+    // "=" and loading the operands.
+    void BerechnenClick();
+    void RealImag_txt1DragDrop(QWidget* Source);
+    void Expotential_txt1DragDrop(QWidget* Source);
+    void RealImag_txt2DragDrop(QWidget* Source);
+    void Expotential_txt2DragDrop(QWidget* Source);
+
+    // The memory list.
+    void ListBox1DragDrop(QWidget* Source);
+    void Button1Click();
+    void clear_SpeicherClick();
+
+    void BindHandlers();
+    void BindDragAndDrop();
+
+    // A handler as the toolkit calls it: a fault it does not handle ends it and is shown.
+    // The call gives false when that happened.
+    template <typename... Args>
+    auto Guarded(void (Tfrm_KomplexeRechnung::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            return RunShowingFaults([&] { (this->*handler)(args...); });
+        };
+    }
+    bool RunShowingFaults(const std::function<void()>& handler);
+
+    phasomat::calc::DragSource DragSourceOf(const QWidget* control) const;
+    void DropOnOperand(phasomat::calc::OperandField target, QWidget* source);
+    EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
+    EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
+    EditField* ResultFieldControl(phasomat::calc::ResultField field) const;
+    void WriteResult();
+    void SetResultFontColour(const QColor& colour);
+
+    ErrorDisplay& errorDisplay_;
+    DragController* const drag_;
+    std::unordered_map<const QWidget*, phasomat::calc::DragSource> dragSources_;
+    phasomat::calc::CalculatorState state_;
+};

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/form/Tfrm_KomplexeRechnung.h"
+
+// Gives every control of the window a German accessible name and a description of what it
+// is for, with the keys of the keyboard path where they work.
+void DescribeControls(Tfrm_KomplexeRechnung& window);
+
+// The program's top-level window is named by the program alone, so that a screen reader does not
+// read the whole caption each time it names the window; the caption's hints become its
+// description. Called after the caption is set.
+void DescribeFrame(QWidget& frame);
+
+// A result field's description ends in the state its text colour shows ("gültig", "veraltet",
+// "Fehler"), so that the colour is not the only sign of it, or in "noch kein Ergebnis" while the
+// field is empty. Called whenever the colour is set; the field's text changes call it too.
+void DescribeResultState(EditField& resultField);
+
+// What a screen reader says after "=": the component result and its state.
+QString ResultAnnouncement(const EditField& componentResult);

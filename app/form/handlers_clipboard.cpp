@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "calc/pasted_number.h"
+
+using Window = Tfrm_KomplexeRechnung;
+
+namespace {
+
+// A field's selection, or its whole text as shown when nothing is selected; the memory
+// list's selected line. Empty where there is nothing to copy.
+QString TextToCopy(const QWidget* control) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        return field->hasSelectedText() ? field->selectedText() : field->text();
+    }
+    if (const auto* list = qobject_cast<const MemoryListBox*>(control)) {
+        const int line = list->SelectedIndex();
+        return line == -1 ? QString() : list->Line(line);
+    }
+    return {};
+}
+
+}  // namespace
+
+// The focus may have moved to the menu bar; the form still knows which of its controls had it.
+void Window::CopyFromFocus() {
+    const QString text = TextToCopy(focusWidget());
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void Window::PasteAsNumber() {
+    const phasomat::calc::PasteReading reading = phasomat::calc::ReadPastedNumber(
+        QGuiApplication::clipboard()->text().toStdString(), state_.DecimalSeparator);
+    if (!reading.Number) {
+        errorDisplay_.ShowError(ErrorBoxText(QString::fromStdString(reading.Message)));
+        return;
+    }
+    const phasomat::calc::PastedNumber& number = *reading.Number;
+    const bool component = number.Group == phasomat::calc::PasteGroup::Component;
+    (component ? Edit_Real : Edit_ZBetrag)->SetText(QString::fromStdString(number.First));
+    (component ? ImagVorzeichen : PhiVorzeichen)->SetText(QString::fromStdString(number.Sign));
+    (component ? Edit_Imag : Edit_Phi)->SetText(QString::fromStdString(number.Second));
+}

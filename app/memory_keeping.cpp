@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/memory_keeping.h"
-
-void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store) {
-    form.RestoreMemoryLines(store.Open());
-    QObject::connect(&form, &Tfrm_KomplexeRechnung::MemoryListChanged, &form,
-                     [&form, &store] { store.Save(form.MemoryLines()); });
-}

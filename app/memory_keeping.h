@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
-
-#include "app/Tfrm_KomplexeRechnung.h"
-#include "app/memory_store.h"
-
-// Fills the window's memory list with the saved one and saves the list after every change.
-void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store);

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLockFile>
+#include <QSettings>
+#include <QString>
+#include <vector>
+
+#include "app/messages/error_display.h"
+#include "calc/saved_list.h"
+
+// Keeps the memory list across runs in $XDG_DATA_HOME/phasomat/speicher.json, written whole
+// after every change, and the choice to keep it in $XDG_CONFIG_HOME/phasomat/phasomat.conf.
+// One window at a time writes the file (a lock file beside it); a file that cannot be read
+// is never written over. Whatever goes wrong is told once through `messages`, in German.
+class MemoryStore {
+public:
+    explicit MemoryStore(ErrorDisplay& messages);
+
+    // At start: the saved list, when the list is kept and its file can be read. An unreadable
+    // file is moved aside and the list starts empty. While another window keeps the list,
+    // this one reads it but saves nothing.
+    std::vector<phasomat::calc::SavedLine> Open();
+    // After every change of the list. A failed write leaves the file as it was; the next
+    // change tries again.
+    void Save(const std::vector<phasomat::calc::SavedLine>& lines);
+
+    bool KeepsList() const;
+    // Off removes the saved file (the caller has asked the user) and saves nothing more; on
+    // saves `lines` at once.
+    void SetKeepsList(bool keep, const std::vector<phasomat::calc::SavedLine>& lines);
+
+    QString FilePath() const { return filePath_; }
+
+private:
+    bool TakeLock();
+    QString MoveAside();
+    void ReportWriteFailure(const QString& reason);
+
+    ErrorDisplay& messages_;
+    const QString folder_;
+    const QString filePath_;
+    QSettings settings_;
+    QLockFile lock_;
+    bool failing_ = false;  // the last write failed, and the user was told
+    bool blocked_ = false;  // an unreadable file lies where the list would be written
+};

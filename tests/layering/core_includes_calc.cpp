@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Must not compile: a layer reaching upward.
+#include "core/extended.h"
+#include "calc/calculation.h"
