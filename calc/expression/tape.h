@@ -10,6 +10,7 @@
 
 #include "calc/calculation.h"
 #include "calc/calculator_state.h"
+#include "calc/expression/input_refusal.h"
 #include "calc/expression/tape_context.h"
 
 namespace phasomat::calc {
@@ -36,13 +37,8 @@ struct TapeLine {
 // The window's colours: lime for a value, red for "Fehler!" and for a refused line.
 ResultColour ColourOf(const TapeLine& line);
 
-// Why an input was not taken. The tape is then unchanged.
-struct InputRefusal {
-    std::string Message;  // German, with "(Spalte n)" when it points at a place
-    int Column = 0;       // 1-based character column, 0 for none
-};
-
 class TapeEngine;
+struct TapeEdit;
 
 // The Rechenstreifen: ordered lines, each evaluated against the lines before it and the
 // window's context. An edit recalculates every later line in order.
@@ -79,7 +75,11 @@ public:
     std::vector<std::string> Inputs() const;
 
 private:
+    struct History;
+    void Record(TapeEdit edit);
+
     std::unique_ptr<TapeEngine> engine_;
+    std::unique_ptr<History> history_;
 };
 
 }  // namespace phasomat::calc
