@@ -42,6 +42,10 @@ bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
     return true;
 }
 
+void StoreValueInMemory(CalculatorState& state, const ComplexValue& value, int lineCount) {
+    LoadComponents(state.Register, state.Memory.Entry(lineCount), value);
+}
+
 std::string MemoryLineText(const CalculatorState& state, int index) {
     const ComplexValue& entry = state.Memory.Entry(index);
     return "Z= " + ComponentText(state, entry) + " = " + ExponentialText(state, entry);

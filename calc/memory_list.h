@@ -16,6 +16,9 @@ inline constexpr std::string_view kLabelMarker = "   //...";
 // entry lineCount and completes it. Returns false when nothing is to be appended (the list
 // dropped on itself). Raises the range fault on a full list before anything is stored.
 bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount);
+// A value stored as a drop of the component result stores it: the components taken, the
+// exponential pair computed from them. Raises the range fault on a full list.
+void StoreValueInMemory(CalculatorState& state, const ComplexValue& value, int lineCount);
 
 // "Z= " component text " = " exponential text of entry `index`.
 std::string MemoryLineText(const CalculatorState& state, int index);

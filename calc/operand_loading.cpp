@@ -18,18 +18,18 @@ bool IsComponentForm(OperandField field) {
     return field == OperandField::RealImag_txt1 || field == OperandField::RealImag_txt2;
 }
 
+}  // namespace
+
 // A result or a memory entry gives the pair of the dropped-on field's form; the other pair,
 // and so the angle's range, is computed anew.
-void LoadInFormOf(CalculatorState& state, OperandField target, const ComplexValue& source) {
+void LoadOperandValue(CalculatorState& state, OperandField target, const ComplexValue& value) {
     ComplexValue& slot = OperandSlot(state, target);
     if (IsComponentForm(target)) {
-        LoadComponents(state.Register, slot, source);
+        LoadComponents(state.Register, slot, value);
     } else {
-        LoadExponential(state.Register, slot, source);
+        LoadExponential(state.Register, slot, value);
     }
 }
-
-}  // namespace
 
 ComplexValue& OperandSlot(CalculatorState& state, OperandField field) {
     return state.*SlotOf(field);
@@ -50,10 +50,10 @@ void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
         case SourceKind::ResultComponent:
         case SourceKind::ResultRawAngle:
         case SourceKind::ResultShownAngle:
-            LoadInFormOf(state, target, state.ResultValue);
+            LoadOperandValue(state, target, state.ResultValue);
             break;
         case SourceKind::MemoryList:
-            LoadInFormOf(state, target, state.Memory.Entry(selectedLine));
+            LoadOperandValue(state, target, state.Memory.Entry(selectedLine));
             break;
         case SourceKind::Operand1Fields:
         case SourceKind::Operand2Fields:

@@ -19,6 +19,9 @@ const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field
 // `selectedLine` is the memory list's selected index, -1 for none; it is range-tested before
 // anything is read. The caller then writes OperandComponentText and OperandExponentialText.
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine);
+// A value dropped as a result or a memory entry is: the pair of the target field's form is
+// taken and the other pair computed anew.
+void LoadOperandValue(CalculatorState& state, OperandField target, const ComplexValue& value);
 
 std::string OperandComponentText(const CalculatorState& state, OperandField field);
 std::string OperandExponentialText(const CalculatorState& state, OperandField field);
