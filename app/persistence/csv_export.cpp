@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/csv_export.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
-
 #include "app/persistence/atomic_file.h"
+#include "app/persistence/export_path.h"
 #include "calc/memory_csv.h"
 
 QString WriteMemoryCsv(const QString& path, const std::vector<phasomat::calc::SavedLine>& lines,
@@ -16,12 +13,9 @@ QString WriteMemoryCsv(const QString& path, const std::vector<phasomat::calc::Sa
 
 void ExportMemoryCsv(QWidget* parent, const std::vector<phasomat::calc::SavedLine>& lines,
                      const QString& decimalSeparator, ErrorDisplay& messages) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Speicherliste als CSV exportieren"),
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("speicher.csv")),
-        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
+    const QString path = AskExportPath(parent, QStringLiteral("Speicherliste als CSV exportieren"),
+                                       QStringLiteral("speicher.csv"),
+                                       QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (path.isEmpty()) {
         return;  // cancelled
     }

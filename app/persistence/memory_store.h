@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLockFile>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "app/messages/error_display.h"
+#include "app/persistence/kept_file.h"
 #include "calc/saved_list.h"
 
 // Keeps the memory list across runs in $XDG_DATA_HOME/phasomat/speicher.json, written whole
-// after every change, and the choice to keep it in $XDG_CONFIG_HOME/phasomat/phasomat.conf.
-// One window at a time writes the file (a lock file beside it); a file that cannot be read
-// is never written over. Whatever goes wrong is told once through `messages`, in German.
+// after every change, and the choice to keep the user's data in
+// $XDG_CONFIG_HOME/phasomat/phasomat.conf. One window at a time writes the file (a lock file
+// beside it); a file that cannot be read is never written over. Whatever goes wrong is told
+// once through `messages`, in German.
 class MemoryStore {
 public:
     explicit MemoryStore(ErrorDisplay& messages);
@@ -27,21 +29,15 @@ public:
 
     bool KeepsList() const;
     // Off removes the saved file (the caller has asked the user) and saves nothing more; on
-    // saves `lines` at once.
+    // saves `lines` at once. Whatever else is kept under the same switch follows.
     void SetKeepsList(bool keep, const std::vector<phasomat::calc::SavedLine>& lines);
+    // For the other kept files: told after every turn of the switch.
+    void FollowKeeping(std::function<void(bool keep)> follower);
 
-    QString FilePath() const { return filePath_; }
+    QString FilePath() const { return file_.FilePath(); }
 
 private:
-    bool TakeLock();
-    QString MoveAside();
-    void ReportWriteFailure(const QString& reason);
-
-    ErrorDisplay& messages_;
-    const QString folder_;
-    const QString filePath_;
     QSettings settings_;
-    QLockFile lock_;
-    bool failing_ = false;  // the last write failed, and the user was told
-    bool blocked_ = false;  // an unreadable file lies where the list would be written
+    KeptFile file_;
+    std::vector<std::function<void(bool)>> followers_;
 };

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QString>
+#include <functional>
+
+#include "app/messages/error_display.h"
+
+// What the user is told about one kept file, in German. %1 and %2 as each text says.
+struct KeptFileTexts {
+    QString otherWindowKeeps;  // no arguments
+    QString keptAside;         // %1 the problem, %2 where the file now lies
+    QString leftInPlace;       // %1 the file, %2 the problem
+    QString writeFailed;       // %1 the file, %2 the reason
+    QString removeFailed;      // %1 the file, %2 the reason
+};
+
+// One file of the user's data in $XDG_DATA_HOME/phasomat, written whole after every change.
+// One window at a time writes it (a lock file beside it, held for the whole run); a file that
+// cannot be read is moved aside, or, where that is not possible, never written over. Whatever
+// goes wrong is told through `messages`, a failing write once until it succeeds again.
+class KeptFile {
+public:
+    // `stem` names the file ("speicher" for speicher.json); a file above `maxBytes` is not read.
+    KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts texts, qint64 maxBytes);
+
+    // Takes the file's content and gives why it is unusable, or nothing when it was taken.
+    using Reader = std::function<QString(const QByteArray&)>;
+    // At start: a missing file is read as nothing; an unreadable one is set aside or, by a
+    // window that does not hold the lock, left alone and kept from being written.
+    void Open(const Reader& read);
+    // A failed write leaves the file as it was; the next change tries again.
+    void Save(const QByteArray& bytes);
+    // Keeping turned off: the writer removes the file (never an unreadable one it found) and
+    // gives up the lock.
+    void Remove();
+
+    QString FilePath() const { return filePath_; }
+
+private:
+    bool TakeLock();
+    QString MoveAside();
+    void ReportWriteFailure(const QString& reason);
+
+    ErrorDisplay& messages_;
+    const QString folder_;
+    const QString stem_;
+    const QString filePath_;
+    const KeptFileTexts texts_;
+    const qint64 maxBytes_;
+    QLockFile lock_;
+    bool failing_ = false;  // the last write failed, and the user was told
+    bool blocked_ = false;  // an unreadable file lies where ours would be written
+};
+
+// $XDG_CONFIG_HOME/phasomat/phasomat.conf, where the program keeps its choices.
+QString ProgramSettingsPath();
