@@ -23,7 +23,8 @@ void BM_ReadAndEvaluateLine(benchmark::State& bench) {
     const NameResolver noNames = [](std::string_view) { return NameValue{}; };
     TapeLine line;
     for (auto _ : bench) {
-        const ParsedLine parsed = ParseLine(kLine40Tokens, ",");
+        ParsedLine parsed = ParseLine(kLine40Tokens, ",");
+        CompleteLiterals(parsed.Expression);
         Evaluation evaluation = evaluator.Evaluate(parsed.Expression, noNames);
         evaluator.WriteTexts(evaluation, line);
         benchmark::DoNotOptimize(line.ComponentText);

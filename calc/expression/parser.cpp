@@ -220,7 +220,7 @@ private:
             case TokenKind::ImaginaryUnit:
                 return ImaginaryAtom();
             case TokenKind::EulerPower:
-                return EulerTail(LiteralNode(token.Column, "1", {LiteralForm::Component, 1, 0}), 0);
+                return EulerTail(LiteralNode(token.Column, "1", ComponentLiteral(1, 0)), 0);
             case TokenKind::MemoryLine: {
                 Take();
                 return LiteralNode(token.Column, std::string(token.Text), token.Number);
@@ -249,9 +249,9 @@ private:
             Refuse("'rad' steht nur nach dem Winkel einer Polarzahl", number.Column);
         if (number.Suffix == NumberSuffix::Imaginary)
             return LiteralNode(number.Column, std::string(number.Text),
-                               {LiteralForm::Component, 0, number.Number.First});
+                               ComponentLiteral(0, number.Number.First));
         Node real = LiteralNode(number.Column, std::string(number.Text),
-                                {LiteralForm::Component, number.Number.First, 0});
+                                ComponentLiteral(number.Number.First, 0));
         if (Peek().Kind == TokenKind::Angle) {
             Take();
             return PolarTail(std::move(real), false);
@@ -315,9 +315,9 @@ private:
             return LiteralNode(
                 unit.Column,
                 std::string(unit.Text) + (negative ? "-" : "") + std::string(number.Text),
-                {LiteralForm::Component, 0, im});
+                ComponentLiteral(0, im));
         }
-        Node j = LiteralNode(unit.Column, std::string(unit.Text), {LiteralForm::Component, 0, 1});
+        Node j = LiteralNode(unit.Column, std::string(unit.Text), ComponentLiteral(0, 1));
         if (next.Kind != TokenKind::LeftParen)
             return j;
         Node bracket = Atom();

@@ -45,9 +45,12 @@ void TapeEngine::SetContext(TapeContext context) {
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
     try {
-        return {ParseLine(input, context_.DecimalSeparator), {}};
+        ParsedLine parsed = ParseLine(input, context_.DecimalSeparator);
+        CompleteLiterals(parsed.Expression);
+        std::string echo = Echo(parsed);
+        return {std::move(parsed), std::move(echo), {}};
     } catch (const InputRefusal& refusal) {
-        return {std::nullopt, refusal};
+        return {std::nullopt, {}, refusal};
     }
 }
 
@@ -128,7 +131,7 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, Ev
     IndexNames();
     if (!outcome)
         return Recalculate(index);
-    line.Echo = Echo(*readings_[index].Parsed);
+    line.Echo = readings_[index].Echo;
     evaluator_.WriteTexts(*outcome, line);
     Recalculate(index + 1);
 }
@@ -146,12 +149,11 @@ void TapeEngine::Recalculate(std::size_t from) {
         TapeLine& line = lines_[i];
         const Reading& reading = readings_[i];
         Evaluation evaluation;
+        line.Echo = reading.Echo;
         if (!reading.Parsed) {
-            line.Echo.clear();
             evaluation.State = LineState::Refused;
             evaluation.Problem = reading.Problem;
         } else {
-            line.Echo = Echo(*reading.Parsed);
             const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
             if (first != i) {
                 evaluation.State = LineState::Refused;

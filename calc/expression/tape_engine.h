@@ -35,6 +35,7 @@ public:
 private:
     struct Reading {
         std::optional<ParsedLine> Parsed;
+        std::string Echo;
         InputRefusal Problem;
     };
     Reading Read(std::string_view input) const;
