@@ -69,6 +69,7 @@ public:
 
     ParsedLine Line() {
         ParsedLine line;
+        RefuseImaginaryUnitAsName();
         if (Peek().Kind == TokenKind::Name && Peek(1).Kind == TokenKind::Assign) {
             const Token& name = Take();
             if (IsReservedName(name.Text))
@@ -85,6 +86,17 @@ public:
     }
 
 private:
+    // "i1 = …", as engineers name currents: j and i before a number are the imaginary unit.
+    void RefuseImaginaryUnitAsName() const {
+        const std::size_t assign = Peek(1).Kind == TokenKind::Number ? 2 : 1;
+        if (Peek().Kind != TokenKind::ImaginaryUnit || Peek(assign).Kind != TokenKind::Assign)
+            return;
+        const std::string name =
+            std::string(Peek().Text) + (assign == 2 ? std::string(Peek(1).Text) : std::string());
+        Refuse(Quoted(name) + " ist kein Name: j und i stehen für die imaginäre Einheit",
+               Peek().Column);
+    }
+
     const Token& Peek(std::size_t ahead = 0) const {
         return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
     }
