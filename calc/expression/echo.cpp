@@ -72,7 +72,8 @@ void Write(const Node& node, std::string& out) {
             const Node& operand = node.Children[0];
             out += '-';
             const bool plain = (operand.Kind == NodeKind::Literal && !IsPolar(operand)) ||
-                               operand.Kind == NodeKind::Name || operand.Kind == NodeKind::Call;
+                               operand.Kind == NodeKind::Name || operand.Kind == NodeKind::Call ||
+                               operand.Kind == NodeKind::Negation;
             WriteBracketed(operand, !plain, out);
             return;
         }

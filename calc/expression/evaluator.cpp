@@ -9,6 +9,21 @@
 namespace phasomat::calc {
 namespace {
 
+// A number as its input group takes it, in both forms.
+ComplexValue LiteralValue(ConversionRegister& reg, const Literal& number) {
+    ComplexValue value;
+    if (number.Form == LiteralForm::Component) {
+        value.Re = number.First;
+        value.Im = number.Second;
+        CompleteFromComponents(reg, value);
+    } else {
+        value.Betrag = number.First;
+        value.Phi = number.Radians ? Degrees(number.Second) : number.Second;
+        CompleteFromExponential(reg, value);
+    }
+    return value;
+}
+
 // A step ended in "Fehler!", as the window's failed state.
 struct LineFailed {};
 // A name the typed line may not use.
@@ -50,21 +65,11 @@ private:
     }
 
     ComplexValue FromLiteral(const Literal& number) {
-        ComplexValue value;
-        if (number.Form == LiteralForm::Component) {
-            value.Re = number.First;
-            value.Im = number.Second;
-            CompleteFromComponents(state_.Register, value);
-        } else {
-            value.Betrag = number.First;
-            value.Phi = number.Radians ? Degrees(number.Second) : number.Second;
-            CompleteFromExponential(state_.Register, value);
-        }
-        return value;
+        return number.Completed ? *number.Completed : LiteralValue(state_.Register, number);
     }
 
     ComplexValue Real(Extended x, int column) {
-        return Guarded(column, [&] { return FromLiteral({LiteralForm::Component, x, 0}); });
+        return Guarded(column, [&] { return FromLiteral(ComponentLiteral(x, 0)); });
     }
 
     ComplexValue Named(const Node& node) {
@@ -136,7 +141,7 @@ private:
 
     ComplexValue TwoPi(int column) { return Real(checked::Mul(kPi, 2), column); }
     ComplexValue Imaginary(Extended im, int column) {
-        return Guarded(column, [&] { return FromLiteral({LiteralForm::Component, 0, im}); });
+        return Guarded(column, [&] { return FromLiteral(ComponentLiteral(0, im)); });
     }
 
     ComplexValue Call(const Node& node) {
@@ -185,6 +190,19 @@ private:
 };
 
 }  // namespace
+
+void CompleteLiterals(Node& node) {
+    if (node.Kind == NodeKind::Literal) {
+        ConversionRegister reg;
+        try {
+            node.Number.Completed = LiteralValue(reg, node.Number);
+        } catch (const Fault&) {
+            // Left to the evaluation, which shows the fault on the line.
+        }
+    }
+    for (Node& child : node.Children)
+        CompleteLiterals(child);
+}
 
 Evaluator::Evaluator(const TapeContext& context) {
     InitialiseOnWindowCreation(state_);

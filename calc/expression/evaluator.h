@@ -27,6 +27,10 @@ struct Evaluation {
     bool RefusesInput = false;  // the problem is a name the typed line must not use
 };
 
+// Completes every number of a read line once, so that recalculating the line repeats only
+// its operations. The values are those the evaluation would compute.
+void CompleteLiterals(Node& node);
+
 // Evaluates lines with the calculator's own operations on a scratch state of its own, so
 // that every step is the one "=" or the menu "Rechnen" takes for the same operands.
 class Evaluator {

@@ -69,6 +69,7 @@ public:
 
     ParsedLine Line() {
         ParsedLine line;
+        RefuseImaginaryUnitAsName();
         if (Peek().Kind == TokenKind::Name && Peek(1).Kind == TokenKind::Assign) {
             const Token& name = Take();
             if (IsReservedName(name.Text))
@@ -85,6 +86,17 @@ public:
     }
 
 private:
+    // "i1 = …", as engineers name currents: j and i before a number are the imaginary unit.
+    void RefuseImaginaryUnitAsName() const {
+        const std::size_t assign = Peek(1).Kind == TokenKind::Number ? 2 : 1;
+        if (Peek().Kind != TokenKind::ImaginaryUnit || Peek(assign).Kind != TokenKind::Assign)
+            return;
+        const std::string name =
+            std::string(Peek().Text) + (assign == 2 ? std::string(Peek(1).Text) : std::string());
+        Refuse(Quoted(name) + " ist kein Name: j und i stehen für die imaginäre Einheit",
+               Peek().Column);
+    }
+
     const Token& Peek(std::size_t ahead = 0) const {
         return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
     }
@@ -220,7 +232,7 @@ private:
             case TokenKind::ImaginaryUnit:
                 return ImaginaryAtom();
             case TokenKind::EulerPower:
-                return EulerTail(LiteralNode(token.Column, "1", {LiteralForm::Component, 1, 0}), 0);
+                return EulerTail(LiteralNode(token.Column, "1", ComponentLiteral(1, 0)), 0);
             case TokenKind::MemoryLine: {
                 Take();
                 return LiteralNode(token.Column, std::string(token.Text), token.Number);
@@ -249,9 +261,9 @@ private:
             Refuse("'rad' steht nur nach dem Winkel einer Polarzahl", number.Column);
         if (number.Suffix == NumberSuffix::Imaginary)
             return LiteralNode(number.Column, std::string(number.Text),
-                               {LiteralForm::Component, 0, number.Number.First});
+                               ComponentLiteral(0, number.Number.First));
         Node real = LiteralNode(number.Column, std::string(number.Text),
-                                {LiteralForm::Component, number.Number.First, 0});
+                                ComponentLiteral(number.Number.First, 0));
         if (Peek().Kind == TokenKind::Angle) {
             Take();
             return PolarTail(std::move(real), false);
@@ -315,9 +327,9 @@ private:
             return LiteralNode(
                 unit.Column,
                 std::string(unit.Text) + (negative ? "-" : "") + std::string(number.Text),
-                {LiteralForm::Component, 0, im});
+                ComponentLiteral(0, im));
         }
-        Node j = LiteralNode(unit.Column, std::string(unit.Text), {LiteralForm::Component, 0, 1});
+        Node j = LiteralNode(unit.Column, std::string(unit.Text), ComponentLiteral(0, 1));
         if (next.Kind != TokenKind::LeftParen)
             return j;
         Node bracket = Atom();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/extended.h"
+#include "calc/calculator_state.h"
 
 namespace phasomat::calc {
 
@@ -19,7 +20,15 @@ struct Literal {
     Extended First = 0;   // Re or Betrag
     Extended Second = 0;  // Im or Phi, in radians when Radians
     bool Radians = false;
+    std::optional<ComplexValue> Completed;  // both forms, once computed
 };
+
+inline Literal ComponentLiteral(Extended re, Extended im) {
+    Literal number;
+    number.First = re;
+    number.Second = im;
+    return number;
+}
 
 // One node of a read line. Column is the 1-based character column of its first character,
 // or of its operator for Binary and Power.

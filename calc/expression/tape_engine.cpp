@@ -45,9 +45,12 @@ void TapeEngine::SetContext(TapeContext context) {
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
     try {
-        return {ParseLine(input, context_.DecimalSeparator), {}};
+        ParsedLine parsed = ParseLine(input, context_.DecimalSeparator);
+        CompleteLiterals(parsed.Expression);
+        std::string echo = Echo(parsed);
+        return {std::move(parsed), std::move(echo), {}};
     } catch (const InputRefusal& refusal) {
-        return {std::nullopt, refusal};
+        return {std::nullopt, {}, refusal};
     }
 }
 
@@ -60,7 +63,7 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         return reading.Problem;
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
-    const Evaluation trial = evaluator_.Evaluate(
+    Evaluation trial = evaluator_.Evaluate(
         reading.Parsed->Expression, [&](std::string_view name) { return Resolve(name, index); });
     if (trial.RefusesInput)
         return trial.Problem;
@@ -68,7 +71,8 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
         readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
     }
-    Adopt(index, std::string(input), std::move(reading));
+    // Names resolve against earlier lines only, so the trial is the line's outcome.
+    Adopt(index, std::string(input), std::move(reading), &trial);
     return std::nullopt;
 }
 
@@ -119,13 +123,17 @@ void TapeEngine::Load(const std::vector<std::string>& inputs) {
     Recalculate(0);
 }
 
-void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading) {
+void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, Evaluation* outcome) {
     TapeLine& line = lines_[index];
     line.Input = std::move(input);
     line.Name = reading.Parsed ? reading.Parsed->Name : std::string();
     readings_[index] = std::move(reading);
     IndexNames();
-    Recalculate(index);
+    if (!outcome)
+        return Recalculate(index);
+    line.Echo = readings_[index].Echo;
+    evaluator_.WriteTexts(*outcome, line);
+    Recalculate(index + 1);
 }
 
 void TapeEngine::IndexNames() {
@@ -141,12 +149,11 @@ void TapeEngine::Recalculate(std::size_t from) {
         TapeLine& line = lines_[i];
         const Reading& reading = readings_[i];
         Evaluation evaluation;
+        line.Echo = reading.Echo;
         if (!reading.Parsed) {
-            line.Echo.clear();
             evaluation.State = LineState::Refused;
             evaluation.Problem = reading.Problem;
         } else {
-            line.Echo = Echo(*reading.Parsed);
             const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
             if (first != i) {
                 evaluation.State = LineState::Refused;

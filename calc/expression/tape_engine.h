@@ -35,10 +35,14 @@ public:
 private:
     struct Reading {
         std::optional<ParsedLine> Parsed;
+        std::string Echo;
         InputRefusal Problem;
     };
     Reading Read(std::string_view input) const;
-    void Adopt(std::size_t index, std::string input, Reading reading);
+    // Takes the input into line `index` and recalculates from there; `outcome` is the line's
+    // own evaluation when it is known already.
+    void Adopt(std::size_t index, std::string input, Reading reading,
+               Evaluation* outcome = nullptr);
     void IndexNames();
     void Recalculate(std::size_t from);
     NameValue Resolve(std::string_view name, std::size_t line) const;

@@ -140,6 +140,7 @@ constexpr Refusal kRefusals[] = {
     {"erg = 5", "Der Name 'erg' ist vorbehalten (Spalte 1)", 1},
     {"M3 = 1", "Der Name 'M3' ist vorbehalten (Spalte 1)", 1},
     {"konj = 1", "Der Name 'konj' ist vorbehalten (Spalte 1)", 1},
+    {"i1 = 2", "'i1' ist kein Name: j und i stehen für die imaginäre Einheit (Spalte 1)", 1},
     {"2 = 3", "'=' steht nur nach einem Namen am Anfang der Zeile (Spalte 3)", 3},
     {"X =", "Nach '=' fehlt der Wert (Spalte 4)", 4},
     {"5∠", "Hier fehlt der Winkel (Spalte 3)", 3},
