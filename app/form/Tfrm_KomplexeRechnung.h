@@ -89,6 +89,16 @@ public:
     // fields' texts and colours as they are shown.
     phasomat::diagram::DiagramInput DiagramContent() const;
 
+    // For the Rechenstreifen (app/tape): the calculator's values as they are now, read only;
+    // a value loaded into an operand as a dropped result loads it; a value stored as a new line
+    // of the memory list as a dropped result is, labelled as "Merker" labels it. A fault is
+    // shown as the window shows it.
+    const phasomat::calc::CalculatorState& State() const { return state_; }
+    int MemoryLineCount() const;
+    void LoadOperandValue(phasomat::calc::OperandField target,
+                          const phasomat::calc::ComplexValue& value);
+    void StoreInMemoryList(const phasomat::calc::ComplexValue& value, const std::string& label);
+
 signals:
     void MemoryListChanged();
     // After every handler, whatever it changed (an operand, the result, the operation, the
@@ -179,6 +189,8 @@ private:
 
     phasomat::calc::DragSource DragSourceOf(const QWidget* control) const;
     void DropOnOperand(phasomat::calc::OperandField target, QWidget* source);
+    void WriteOperandTexts(phasomat::calc::OperandField target);
+    void AppendMemoryLine(const std::string& text);
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;

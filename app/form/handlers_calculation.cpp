@@ -78,6 +78,17 @@ void Window::Expotential_txt2DragDrop(QWidget* Source) {
 // kind; an unchanged text raises no change notification.
 void Window::DropOnOperand(OperandField target, QWidget* source) {
     phasomat::calc::LoadOperand(state_, target, DragSourceOf(source), ListBox1->SelectedIndex());
+    WriteOperandTexts(target);
+}
+
+void Window::LoadOperandValue(OperandField target, const phasomat::calc::ComplexValue& value) {
+    RunShowingFaults([&] {
+        phasomat::calc::LoadOperandValue(state_, target, value);
+        WriteOperandTexts(target);
+    });
+}
+
+void Window::WriteOperandTexts(OperandField target) {
     ComponentFieldOf(target)->SetText(Text(phasomat::calc::OperandComponentText(state_, target)));
     ExponentialFieldOf(target)->SetText(
         Text(phasomat::calc::OperandExponentialText(state_, target)));

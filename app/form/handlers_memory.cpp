@@ -8,10 +8,27 @@ using Window = Tfrm_KomplexeRechnung;
 void Window::ListBox1DragDrop(QWidget* Source) {
     const int lineCount = ListBox1->LineCount();
     if (phasomat::calc::StoreInMemory(state_, DragSourceOf(Source), lineCount)) {
-        ListBox1->AppendLine(
-            QString::fromStdString(phasomat::calc::MemoryLineText(state_, lineCount)));
-        emit MemoryListChanged();
+        AppendMemoryLine(phasomat::calc::MemoryLineText(state_, lineCount));
     }
+}
+
+void Window::StoreInMemoryList(const phasomat::calc::ComplexValue& value,
+                               const std::string& label) {
+    RunShowingFaults([&] {
+        const int lineCount = ListBox1->LineCount();
+        phasomat::calc::StoreValueInMemory(state_, value, lineCount);
+        AppendMemoryLine(phasomat::calc::LabelledLine(
+            phasomat::calc::MemoryLineText(state_, lineCount), label));
+    });
+}
+
+void Window::AppendMemoryLine(const std::string& text) {
+    ListBox1->AppendLine(QString::fromStdString(text));
+    emit MemoryListChanged();
+}
+
+int Window::MemoryLineCount() const {
+    return ListBox1->LineCount();
 }
 
 void Window::Button1Click() {
