@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "phasomat: Qts deutsche Texte (qtbase_de.qm) fehlen, sie bleiben englisch\n";
     MessageBoxErrorDisplay errorDisplay;
     MemoryStore memoryStore(errorDisplay);
-    PhasomatWindow window(errorDisplay, QLocale::system(), &memoryStore);
+    TapeStore tapeStore(errorDisplay, memoryStore);
+    PhasomatWindow window(errorDisplay, QLocale::system(), &memoryStore, &tapeStore);
     window.show();
     return application.exec();
 }

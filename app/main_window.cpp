@@ -8,12 +8,13 @@
 #include "app/windowing/window_states.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
-                               MemoryStore* memoryStore, QWidget* parent)
+                               MemoryStore* memoryStore, TapeStore* tapeStore, QWidget* parent)
     : QMainWindow(parent),
       form_(new Tfrm_KomplexeRechnung(errorDisplay, regionalSettings)),
       errorDisplay_(errorDisplay),
       regionalSettings_(regionalSettings),
-      memoryStore_(memoryStore) {
+      memoryStore_(memoryStore),
+      tape_(new TapeDock(*this, *form_, tapeStore, errorDisplay)) {
     setObjectName("PhasomatWindow");
     setCentralWidget(form_);
     if (memoryStore_) {
@@ -25,4 +26,5 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     SetUpFixedFrame(*this);
     DescribeFrame(*this);
     AllowMaximisingOnWayland(*this);
+    tape_->RestoreAtStart();
 }

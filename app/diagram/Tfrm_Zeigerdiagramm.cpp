@@ -61,8 +61,10 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     connect(savePng_, &QAction::triggered, this, [this] {
         AskAndSave("Als PNG speichern", "PNG-Bild (*.png)", "png", &Tfrm_Zeigerdiagramm::SavePng);
     });
-    connect(&form_, &Tfrm_KomplexeRechnung::ShownValuesChanged, this,
-            &Tfrm_Zeigerdiagramm::Refresh);
+    connect(&form_, &Tfrm_KomplexeRechnung::ShownValuesChanged, this, [this] {
+        instead_.reset();
+        Refresh();
+    });
     owner_->installEventFilter(this);
 }
 
@@ -73,6 +75,12 @@ void Tfrm_Zeigerdiagramm::Open() {
         PlaceBesideOwner();
     }
     show();
+}
+
+void Tfrm_Zeigerdiagramm::ShowInstead(
+    const std::optional<phasomat::diagram::DiagramInput>& content) {
+    instead_ = content;
+    Refresh();
 }
 
 // Before the first showing the window has no frame yet; the owner's tells how thick it will be.
@@ -87,7 +95,7 @@ void Tfrm_Zeigerdiagramm::Refresh() {
     if (!isVisible()) {
         return;
     }
-    if (view_->SetContent(form_.DiagramContent())) {
+    if (view_->SetContent(instead_ ? *instead_ : form_.DiagramContent())) {
         const QString words = QString::fromStdString(DescribeDiagram(view_->Content()));
         setAccessibleDescription(words);
         view_->setAccessibleDescription(words);

@@ -20,6 +20,9 @@ public:
 
     // Shows the window where it was last time in this run, the first time beside its owner.
     void Open();
+    // A line of the Rechenstreifen chosen: its content is shown until the calculator changes
+    // or none is chosen any more.
+    void ShowInstead(const std::optional<phasomat::diagram::DiagramInput>& content);
 
     DiagramView* View() const { return view_; }
     QAction* CopyAction() const { return copy_; }
@@ -57,5 +60,6 @@ private:
     QAction* const saveSvg_;
     QAction* const savePng_;
     std::optional<QPoint> lastPosition_;
+    std::optional<phasomat::diagram::DiagramInput> instead_;
     QString lastFolder_;
 };

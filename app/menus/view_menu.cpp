@@ -4,6 +4,7 @@
 
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/menus/menus.h"
+#include "app/tape/tape_dock.h"
 
 // Further views of the calculation.
 void FillViewMenu(QMenu& menu, const MenuHost& host) {
@@ -29,4 +30,8 @@ void FillViewMenu(QMenu& menu, const MenuHost& host) {
             diagram->close();
         }
     });
+    // The Rechenstreifen's entry belongs to its dock, which is made with the window.
+    if (auto* tape = window.findChild<TapeDock*>()) {
+        menu.addAction(tape->ToggleAction());
+    }
 }

@@ -42,8 +42,9 @@ const QStringList& ControlNames() {
     return names;
 }
 
-WindowDriver::WindowDriver(const QLocale& regionalSettings, MemoryStore* memoryStore)
-    : window_(errors_, regionalSettings, memoryStore) {
+WindowDriver::WindowDriver(const QLocale& regionalSettings, MemoryStore* memoryStore,
+                           TapeStore* tapeStore)
+    : window_(errors_, regionalSettings, memoryStore, tapeStore) {
     window_.show();
     window_.activateWindow();
     if (!QTest::qWaitForWindowActive(&window_)) {
@@ -155,6 +156,13 @@ void WindowDriver::Choose(const QString& radioGroup, const QString& item) {
         }
     }
     qFatal("%s has no item %s", qPrintable(radioGroup), qPrintable(item));
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 void WindowDriver::TypeInto(const QString& name, const QString& text) {

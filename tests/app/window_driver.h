@@ -15,6 +15,10 @@ public:
     QStringList Shown;
 };
 
+// Types `text` into `widget` key by key, also characters beyond Latin-1 ("∠", "∥"), which
+// QTest::keyClicks would send as nothing.
+void TypeText(QWidget* widget, const QString& text);
+
 // The 31 controls of the layout, in its order. A function, so that lists built from it at
 // start-up never see it unmade.
 const QStringList& ControlNames();
@@ -28,9 +32,10 @@ inline QLocale GermanRegionalSettings() {
 // in the layout.
 class WindowDriver {
 public:
-    // With a `memoryStore` the window keeps its memory list there, as the program does.
+    // With a `memoryStore` the window keeps its memory list there, as the program does;
+    // likewise the Rechenstreifen with a `tapeStore`.
     explicit WindowDriver(const QLocale& regionalSettings = GermanRegionalSettings(),
-                          MemoryStore* memoryStore = nullptr);
+                          MemoryStore* memoryStore = nullptr, TapeStore* tapeStore = nullptr);
 
     Tfrm_KomplexeRechnung& Window() { return window_.Form(); }
     PhasomatWindow& MainWindow() { return window_; }

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tape/form_tape_link.h"
+
+#include "app/diagram/Tfrm_Zeigerdiagramm.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/tape/tape_diagram.h"
+
+FormTapeLink::FormTapeLink(QMainWindow& window, Tfrm_KomplexeRechnung& form)
+    : window_(window), form_(form) {}
+
+phasomat::calc::TapeContext FormTapeLink::Context() const {
+    return phasomat::calc::ContextOf(form_.State(), form_.MemoryLineCount());
+}
+
+void FormTapeLink::SendToOperand(int operand, const phasomat::calc::ComplexValue& value) {
+    form_.LoadOperandValue(operand == 1 ? phasomat::calc::OperandField::RealImag_txt1
+                                        : phasomat::calc::OperandField::RealImag_txt2,
+                           value);
+}
+
+void FormTapeLink::SendToMemoryList(const phasomat::calc::ComplexValue& value,
+                                    const QString& label) {
+    form_.StoreInMemoryList(value, label.toStdString());
+}
+
+void FormTapeLink::ShowInDiagram(const phasomat::calc::TapeLine* line) {
+    // The diagram is made when first opened; until then there is nothing to show in.
+    auto* diagram = window_.findChild<Tfrm_Zeigerdiagramm*>();
+    if (diagram == nullptr) {
+        return;
+    }
+    if (line == nullptr) {
+        diagram->ShowInstead(std::nullopt);
+    } else {
+        diagram->ShowInstead(TapeLineDiagram(*line, form_.State().DecimalSeparator));
+    }
+}

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tape/tape_dock.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/persistence/kept_file.h"
+
+namespace {
+
+const QString kShownKey = QStringLiteral("Rechenstreifen/Sichtbar");
+const QString kFloatingKey = QStringLiteral("Rechenstreifen/EigenesFenster");
+const QString kGeometryKey = QStringLiteral("Rechenstreifen/Fensterlage");
+
+// What the window grows by below the form.
+constexpr int kDockedHeight = 240;
+
+// A dock that tells when its own close button hid it, and that asks for no more width than
+// the form's, so that docked it lengthens the window and never widens it.
+class TapeDockWidget : public QDockWidget {
+public:
+    TapeDockWidget(const QString& title, QWidget* parent, int width)
+        : QDockWidget(title, parent), width_(width) {}
+    std::function<void()> closed;
+
+    QSize sizeHint() const override { return {width_, kDockedHeight}; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QDockWidget::closeEvent(event);
+        if (event->isAccepted() && closed) {
+            closed();
+        }
+    }
+
+private:
+    const int width_;
+};
+
+}  // namespace
+
+TapeDock::TapeDock(QMainWindow& window, Tfrm_KomplexeRechnung& form, TapeStore* store,
+                   ErrorDisplay& messages)
+    : QObject(&window),
+      window_(window),
+      form_(form),
+      store_(store),
+      messages_(messages),
+      toggle_(new QAction(QStringLiteral("&Rechenstreifen"), &window)) {
+    toggle_->setObjectName("actionRechenstreifen");
+    toggle_->setCheckable(true);
+    toggle_->setShortcut(Qt::CTRL | Qt::Key_T);
+    toggle_->setAutoRepeat(false);
+    connect(toggle_, &QAction::toggled, this, &TapeDock::SetShown);
+    // The keys work in the whole window, whether the menu holds the entry or not.
+    window_.addAction(toggle_);
+}
+
+TapeDock::~TapeDock() = default;
+
+void TapeDock::RestoreAtStart() {
+    if (store_ == nullptr) {
+        return;  // a window that keeps nothing starts as the form alone
+    }
+    const QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
+    if (!settings.value(kShownKey, false).toBool()) {
+        return;
+    }
+    if (!settings.value(kFloatingKey, false).toBool()) {
+        toggle_->setChecked(true);
+        return;
+    }
+    // A window of its own comes after the main window, so that it opens above it.
+    QTimer::singleShot(0, this, [this] { toggle_->setChecked(true); });
+}
+
+void TapeDock::Create() {
+    link_ = std::make_unique<FormTapeLink>(window_, form_);
+    document_ = new TapeDocument(link_->Context(), store_, this);
+    auto* dock = new TapeDockWidget(QStringLiteral("Rechenstreifen"), &window_, form_.width());
+    dock->setObjectName("Rechenstreifen");
+    dock->setAccessibleName("Rechenstreifen");
+    dock->setAllowedAreas(Qt::BottomDockWidgetArea);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
+                      QDockWidget::DockWidgetMovable);
+    panel_ = new TapePanel(*document_, *link_, messages_, dock);
+    dock->setWidget(panel_);
+    // The same keys close it again from its own window.
+    dock->addAction(toggle_);
+    dock->closed = [this] { toggle_->setChecked(false); };
+    dock_ = dock;
+
+    const QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
+    window_.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    if (settings.value(kFloatingKey, false).toBool()) {
+        dock_->setFloating(true);
+        dock_->restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    }
+    connect(dock_, &QDockWidget::topLevelChanged, this, [this] {
+        FitWindow();
+        Remember();
+    });
+    // Where a window of its own was moved to is kept at the end of the run.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TapeDock::Remember);
+    // The window's values and display kind are read anew after every change of them.
+    const auto follow = [this] { document_->SetContext(link_->Context()); };
+    connect(&form_, &Tfrm_KomplexeRechnung::ShownValuesChanged, document_, follow);
+    connect(&form_, &Tfrm_KomplexeRechnung::MemoryListChanged, document_, follow);
+}
+
+void TapeDock::SetShown(bool shown) {
+    if (!dock_ && !shown) {
+        return;
+    }
+    if (!dock_) {
+        Create();
+    }
+    if (shown) {
+        QWidget* focus = QApplication::focusWidget();
+        formFocus_ = focus && form_.isAncestorOf(focus) ? focus : nullptr;
+        dock_->show();
+        FitWindow();
+        if (dock_->isFloating()) {
+            dock_->activateWindow();
+        }
+        panel_->Input()->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        dock_->hide();
+        FitWindow();
+        FocusForm();
+    }
+    Remember();
+}
+
+// Docked and shown, the window is as high as form and tape; else as it always was.
+void TapeDock::FitWindow() {
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_.layout()->invalidate();
+    window_.layout()->activate();
+    window_.setFixedSize(window_.sizeHint());
+}
+
+void TapeDock::Remember() const {
+    if (store_ == nullptr) {
+        return;
+    }
+    QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
+    settings.setValue(kShownKey, toggle_->isChecked());
+    settings.setValue(kFloatingKey, dock_->isFloating());
+    if (dock_->isFloating()) {
+        settings.setValue(kGeometryKey, dock_->saveGeometry());
+    }
+}
+
+void TapeDock::FocusForm() {
+    window_.activateWindow();
+    if (formFocus_) {
+        formFocus_->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // The first control of the form's tab order.
+    for (QWidget* next = form_.nextInFocusChain(); next != &form_;
+         next = next->nextInFocusChain()) {
+        if (form_.isAncestorOf(next) && next->isEnabled() && next->isVisible() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}

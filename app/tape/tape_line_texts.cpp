@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tape/tape_line_texts.h"
+
+using phasomat::calc::LineState;
+using phasomat::calc::TapeLine;
+
+namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+}  // namespace
+
+QString InputWithCaret(const QString& input, int column) {
+    if (column < 1) {
+        return input;
+    }
+    // Columns count characters; a character outside the basic plane takes two QChars.
+    int width = 0;
+    for (int i = 0, character = 1; i < input.size() && character < column; ++character) {
+        i += input.at(i).isHighSurrogate() ? 2 : 1;
+        ++width;
+    }
+    return input + "\n" + QString(width, ' ') + "^";
+}
+
+QString ResultWords(const TapeLine& line) {
+    switch (line.State) {
+        case LineState::Valid:
+            return "Ergebnis " + Text(line.ComponentText) + ", gültig";
+        case LineState::Failed:
+            return "Ergebnis " + Text(line.ComponentText) + ", Fehler";
+        case LineState::Refused:
+            return Text(line.Message);
+    }
+    return {};
+}
+
+QString LineWords(const TapeLine& line, int number) {
+    QString words = QStringLiteral("Zeile %1: %2").arg(number).arg(Text(line.Input));
+    if (!line.Echo.empty()) {
+        words += "; gelesen als " + Text(line.Echo);
+    }
+    words += "; " + ResultWords(line);
+    if (line.State == LineState::Valid) {
+        words += "; exponentiell " + Text(line.ExponentialText);
+    }
+    return words;
+}

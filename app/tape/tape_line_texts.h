@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "calc/expression/tape.h"
+
+// The input with a caret under the column a refusal points at, on a second line; the input
+// alone when there is no column. For a fixed-pitch font.
+QString InputWithCaret(const QString& input, int column);
+
+// What a screen reader says of a line of the tape, `number` counted from 1: the input, how it
+// was read, and the result in both forms with its state, or why there is none.
+QString LineWords(const phasomat::calc::TapeLine& line, int number);
+
+// What is announced after Return, as "=" announces its result: the component form and its
+// state ("gültig", "Fehler"), or the message of a line without value.
+QString ResultWords(const phasomat::calc::TapeLine& line);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tape/tape_model.h"
+
+#include <QFontDatabase>
+
+#include "app/tape/tape_line_texts.h"
+#include "app/widgets/colours.h"
+
+using phasomat::calc::LineState;
+using phasomat::calc::TapeLine;
+
+namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString Shown(const TapeLine& line, int column) {
+    const bool refused = line.State == LineState::Refused;
+    switch (column) {
+        case TapeModel::Input:
+            return InputWithCaret(Text(line.Input), refused ? line.Column : 0);
+        case TapeModel::Echo:
+            return refused ? Text(line.Message) : Text(line.Echo);
+        case TapeModel::Components:
+            return refused ? QString() : Text(line.ComponentText);
+        case TapeModel::Exponential:
+            return refused ? QString() : Text(line.ExponentialText);
+    }
+    return {};
+}
+
+bool IsResultColumn(int column) {
+    return column == TapeModel::Components || column == TapeModel::Exponential;
+}
+
+}  // namespace
+
+TapeModel::TapeModel(const TapeDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    // Every change may recalculate any later line: the view reads the lines anew.
+    connect(&document_, &TapeDocument::Changed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&document_, &TapeDocument::ResultsChanged, this, [this] {
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        }
+    });
+}
+
+int TapeModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : document_.LineCount();
+}
+
+int TapeModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TapeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= document_.LineCount()) {
+        return {};
+    }
+    const TapeLine& line = document_.Line(index.row());
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return Shown(line, column);
+        case Qt::AccessibleTextRole:
+            // The first cell reads the whole line, so that a screen reader going down the
+            // first column hears the tape line by line.
+            return column == Input ? LineWords(line, index.row() + 1) : Shown(line, column);
+        case Qt::FontRole:
+            if (column == Input) {
+                return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            }
+            return {};
+        case Qt::ForegroundRole:
+            if (IsResultColumn(column)) {
+                return ColourOf(phasomat::calc::ColourOf(line));
+            }
+            return line.State == LineState::Refused && column == Echo ? QVariant(clRed)
+                                                                      : QVariant();
+        case Qt::BackgroundRole:
+            return IsResultColumn(column) ? QVariant(clBlack) : QVariant();
+    }
+    return {};
+}
+
+QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    static const char* const kTitles[] = {"Eingabe", "Gelesen als", "Komponentenform",
+                                          "Exponentialform"};
+    return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
+}

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/resource.h>
+#include <csignal>
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/application_setup.h"
+#include "app/persistence/tape_store.h"
+#include "app/tape/tape_text_export.h"
+#include "calc/expression/tape_format.h"
+#include "tests/app/window_driver.h"
+
+namespace {
+
+constexpr char kWriteBeyondLimit[] = "--save-beyond-the-file-size-limit";
+constexpr rlim_t kFileSizeLimit = 64 * 1024;
+
+const QStringList kCircuit = {"U = 230∠0", "Z = 50 + (j31,4 ∥ -j100)", "I = U / Z", "S(U; I)"};
+
+// Long lines, so that a tape of a few of them passes any small limit.
+phasomat::calc::Tape LongTape(int lines) {
+    phasomat::calc::Tape tape;
+    std::string sum = "1";
+    while (sum.size() < 900) {
+        sum += " + 1";
+    }
+    for (int i = 0; i < lines; ++i) {
+        tape.Append(sum);
+    }
+    return tape;
+}
+
+// The child of killDuringAWriteLeavesTheOldFileWhole: the kernel ends it with SIGXFSZ in the
+// middle of writing a tape larger than its file size limit.
+int SaveBeyondTheFileSizeLimit(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    RecordingErrorDisplay messages;
+    MemoryStore keeping(messages);
+    TapeStore store(messages, keeping);
+    store.Open();
+    store.Save(LongTape(200));
+    return 0;
+}
+
+// The window as the program starts it, with both stores.
+struct StartedWindow {
+    RecordingErrorDisplay storeMessages;
+    MemoryStore memoryStore{storeMessages};
+    TapeStore tapeStore{storeMessages, memoryStore};
+    WindowDriver driver{GermanRegionalSettings(), &memoryStore, &tapeStore};
+
+    TapeDock& Tape() { return driver.MainWindow().Tape(); }
+    void Open() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(Tape().Panel());
+    }
+    void Enter(const QString& text) {
+        QLineEdit* input = Tape().Panel()->Input();
+        input->clear();
+        TypeText(input, text);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    QStringList Inputs() {
+        QStringList inputs;
+        if (Tape().Document()) {
+            for (const std::string& input : Tape().Document()->Tape().Inputs()) {
+                inputs << QString::fromStdString(input);
+            }
+        }
+        return inputs;
+    }
+};
+
+}  // namespace
+
+// The tape kept across runs, in a data and a configuration folder of each test's own.
+class TapeStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void init();
+
+    void tapeAndItsPlaceComeBackAfterARestart();
+    void killDuringAWriteLeavesTheOldFileWhole();
+    void unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data();
+    void unreadableFileIsMovedAsideAndTheTapeStartsEmpty();
+    void turningKeepingOffRemovesTheTapeToo();
+    void textExportIsWrittenWholeInUtf8();
+
+private:
+    QString DataFolder() const { return folders_->filePath("data/phasomat"); }
+    QString SavedFile() const { return DataFolder() + "/rechenstreifen.json"; }
+    QByteArray SavedText() const;
+
+    std::unique_ptr<QTemporaryDir> folders_;
+};
+
+void TapeStoreTest::init() {
+    folders_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folders_->isValid());
+    qputenv("XDG_DATA_HOME", folders_->filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folders_->filePath("config").toUtf8());
+}
+
+QByteArray TapeStoreTest::SavedText() const {
+    QFile file(SavedFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Saved after every change; the next start shows the tape where it was, with the same lines
+// and results and the inputs to recall; a tape that has its own window opens in it again.
+void TapeStoreTest::tapeAndItsPlaceComeBackAfterARestart() {
+    QStringList shown;
+    {
+        StartedWindow first;
+        first.Open();
+        for (const QString& line : kCircuit) {
+            first.Enter(line);
+        }
+        first.Enter("5 ∥ Z9");  // refused lines are not taken
+        QCOMPARE(first.Inputs(), kCircuit);
+        QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs.size(), 4u);
+        shown = QStringList(
+            QString::fromStdString(phasomat::calc::TapeAsText(first.Tape().Document()->Tape())));
+        QCOMPARE(first.storeMessages.Shown, QStringList());
+    }
+    {
+        StartedWindow second;
+        QVERIFY(second.Tape().Dock() && second.Tape().Dock()->isVisible());
+        QVERIFY(!second.Tape().Dock()->isFloating());
+        QCOMPARE(second.Inputs(), kCircuit);
+        QCOMPARE(QStringList(QString::fromStdString(
+                     phasomat::calc::TapeAsText(second.Tape().Document()->Tape()))),
+                 shown);
+        QTest::keyClick(second.Tape().Panel()->Input(), Qt::Key_Up);
+        QCOMPARE(second.Tape().Panel()->Input()->text(), "S(U; I)");
+        second.Tape().Dock()->setFloating(true);
+    }
+    StartedWindow third;
+    QTRY_VERIFY(third.Tape().Dock() && third.Tape().Dock()->isVisible());
+    QVERIFY(third.Tape().Dock()->isFloating());
+    QCOMPARE(third.storeMessages.Shown, QStringList());
+}
+
+// A child process is ended by the kernel halfway through writing. The old file stays whole,
+// and the next start takes it up and saves its next change.
+void TapeStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
+    {
+        RecordingErrorDisplay messages;
+        MemoryStore keeping(messages);
+        TapeStore store(messages, keeping);
+        store.Open();
+        store.Save(LongTape(3));
+    }
+    const QByteArray oldText = SavedText();
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {kWriteBeyondLimit});
+    QVERIFY(child.waitForFinished(60'000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), SIGXFSZ);
+    QCOMPARE(SavedText(), oldText);
+
+    StartedWindow next;
+    next.Open();
+    QCOMPARE(next.Inputs().size(), 3);
+    next.Enter("ans * 2");
+    QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs.size(), 4u);
+    QCOMPARE(next.storeMessages.Shown, QStringList());
+}
+
+void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not JSON") << QByteArray("U = 230∠0") << "die Datei ist kein JSON";
+    QTest::newRow("future version") << QByteArray(R"({"version": 2, "zeilen": []})")
+                                    << "die Formatversion 2 ist neuer als dieses Programm";
+    QTest::newRow("name beside another input")
+        << QByteArray(R"({"version": 1, "zeilen": [{"eingabe": "U = 1", "name": "I"}]})")
+        << "Zeile 1: Name und Eingabe passen nicht zusammen";
+}
+
+// The file is moved aside whole under a name that says so, the message names it, the tape
+// starts empty, and the next change writes a new file beside the kept one.
+void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, problem);
+    QVERIFY(QDir().mkpath(DataFolder()));
+    QFile file(SavedFile());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+
+    StartedWindow window;
+    window.Open();
+    QCOMPARE(window.Inputs(), QStringList());
+    const QStringList kept =
+        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QFile keptFile(keptPath);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), text);
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Der gesicherte Rechenstreifen konnte nicht gelesen werden: " + problem +
+                         ". Er wurde unverändert als „" + keptPath +
+                         "“ aufbewahrt; der Rechenstreifen beginnt leer."));
+
+    window.Enter("1 + 1");
+    QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs,
+             std::vector<std::string>{"1 + 1"});
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// The memory list's switch keeps the tape too: off removes both files and saves neither.
+void TapeStoreTest::turningKeepingOffRemovesTheTapeToo() {
+    StartedWindow window;
+    window.Open();
+    window.Enter("1 + 1");
+    QVERIFY(QFile::exists(SavedFile()));
+    window.memoryStore.SetKeepsList(false, window.driver.Window().MemoryLines());
+    QVERIFY(!QFile::exists(SavedFile()));
+    window.Enter("2 + 2");
+    QVERIFY(!QFile::exists(SavedFile()));
+    QCOMPARE(window.storeMessages.Shown, QStringList());
+}
+
+void TapeStoreTest::textExportIsWrittenWholeInUtf8() {
+    phasomat::calc::Tape tape;
+    tape.Append("U = 230∠0");
+    const QString path = folders_->filePath("streifen.txt");
+    QCOMPARE(WriteTapeText(path, tape), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(phasomat::calc::TapeAsText(tape)));
+    QVERIFY(!WriteTapeText(folders_->filePath("fehlt/streifen.txt"), tape).isEmpty());
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], kWriteBeyondLimit) == 0) {
+        return SaveBeyondTheFileSizeLimit(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TapeStoreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tape_store_test.moc"

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTest>
+
+#include "app/application_setup.h"
+#include "app/widgets/colours.h"
+#include "calc/expression/tape.h"
+#include "tests/app/window_driver.h"
+
+namespace {
+
+const QStringList kCircuit = {"U = 230∠0", "Z = 50 + (j31,4 ∥ -j100)", "I = U / Z", "S(U; I)"};
+
+// The tape's lines as a fresh tape computes them from `inputs`: what the window must show.
+phasomat::calc::Tape FreshTape(const QStringList& inputs) {
+    phasomat::calc::Tape tape;
+    for (const QString& input : inputs) {
+        tape.Append(input.toStdString());
+    }
+    return tape;
+}
+
+// The window with its Rechenstreifen, worked by keys as a user works it.
+struct TapeWindow {
+    WindowDriver driver;
+
+    TapeDock& Tape() { return driver.MainWindow().Tape(); }
+    TapePanel& Panel() { return *Tape().Panel(); }
+    QLineEdit* Input() { return Panel().Input(); }
+    QTableView* Lines() { return Panel().Lines(); }
+
+    void PressKeys(QKeyCombination keys) {
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    }
+    void Open() {
+        PressKeys(Qt::CTRL | Qt::Key_T);
+        QVERIFY(Tape().Dock() && Tape().Dock()->isVisible());
+    }
+    void Enter(const QString& text) {
+        Input()->clear();
+        TypeText(Input(), text);
+        QTest::keyClick(Input(), Qt::Key_Return);
+    }
+    QString Cell(int row, int column) {
+        return Lines()->model()->index(row, column).data().toString();
+    }
+    QVariant CellRole(int row, int column, int role) {
+        return Lines()->model()->index(row, column).data(role);
+    }
+    // Each line's input and both result texts, as the view shows them.
+    QStringList Shown() {
+        QStringList shown;
+        for (int row = 0; row < Lines()->model()->rowCount(); ++row) {
+            shown << Cell(row, TapeModel::Input) + " | " + Cell(row, TapeModel::Components) +
+                         " | " + Cell(row, TapeModel::Exponential);
+        }
+        return shown;
+    }
+    void SelectLine(int row) {
+        Lines()->setFocus();
+        Lines()->selectRow(row);
+    }
+};
+
+QStringList Expected(const phasomat::calc::Tape& tape) {
+    QStringList shown;
+    for (const phasomat::calc::TapeLine& line : tape.Lines()) {
+        shown << QString::fromStdString(line.Input + " | " + line.ComponentText + " | " +
+                                        line.ExponentialText);
+    }
+    return shown;
+}
+
+}  // namespace
+
+class TapeWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+
+    void typedLineIsEvaluatedAndShownOnTheTape();
+    void refusedInputPointsAtItsColumnAndChangesNothing();
+    void workedCircuitFollowsAnEditOfItsSource();
+    void keysOfTheInputLineAndTheTape();
+    void linesFollowTheWindowsValuesAndDisplayKind();
+    void windowGrowsBelowTheFormAndShrinksBack();
+};
+
+// The tape is made on first use; Ctrl+T shows it and puts the keys in its input line.
+void TapeWindowTest::typedLineIsEvaluatedAndShownOnTheTape() {
+    TapeWindow window;
+    QVERIFY(!window.driver.MainWindow().findChild<QDockWidget*>("Rechenstreifen"));
+    window.Open();
+    QCOMPARE(QApplication::focusWidget(), window.Input());
+    QCOMPARE(window.Input()->accessibleName(), "Rechenstreifen-Eingabe");
+    QCOMPARE(window.Lines()->accessibleName(), "Rechenstreifen");
+
+    window.Enter("2 + 2 || 2");
+    window.Enter("1 / 0");
+    QCOMPARE(window.Input()->text(), "");
+    QCOMPARE(window.Cell(0, TapeModel::Echo), "2 + (2 ∥ 2)");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "3,0 +j 0,0");
+    QCOMPARE(window.Cell(0, TapeModel::Exponential), "3,0 *e^j 0,0");
+    QCOMPARE(window.Cell(1, TapeModel::Components), "Fehler!");
+    QCOMPARE(window.CellRole(0, TapeModel::Components, Qt::ForegroundRole).value<QColor>(), clLime);
+    QCOMPARE(window.CellRole(1, TapeModel::Components, Qt::ForegroundRole).value<QColor>(), clRed);
+    // A screen reader going down the tape hears each line whole.
+    QCOMPARE(window.CellRole(0, TapeModel::Input, Qt::AccessibleTextRole).toString(),
+             "Zeile 1: 2 + 2 || 2; gelesen als 2 + (2 ∥ 2); Ergebnis 3,0 +j 0,0, gültig; "
+             "exponentiell 3,0 *e^j 0,0");
+    QVERIFY(window.driver.Errors().isEmpty());
+}
+
+// Under the input line: the input again with a caret under the column and the message; the
+// tape stays as it was and the input stays to be corrected.
+void TapeWindowTest::refusedInputPointsAtItsColumnAndChangesNothing() {
+    TapeWindow window;
+    window.Open();
+    window.Enter("U = 230<0");  // "<" becomes "∠" as it is typed
+    window.Enter("I = U / Z3");
+    QCOMPARE(window.Lines()->model()->rowCount(), 1);
+    QCOMPARE(window.Cell(0, TapeModel::Input), "U = 230∠0");
+    QCOMPARE(window.Input()->text(), "I = U / Z3");
+    QVERIFY(window.Panel().Message()->isVisible());
+    QCOMPARE(window.Panel().Message()->text(),
+             "I = U / Z3\n        ^ Unbekannter Name 'Z3' (Spalte 9)");
+    QCOMPARE(window.Input()->cursorPosition(), 8);
+
+    window.Enter("I = U / 10");
+    QVERIFY(!window.Panel().Message()->isVisible());
+    QCOMPARE(window.Lines()->model()->rowCount(), 2);
+}
+
+// The worked example: the source changed in place, every later line follows as if typed
+// anew; then the current goes to operand 1 and into the memory list under its name, and
+// undo brings the first source back everywhere.
+void TapeWindowTest::workedCircuitFollowsAnEditOfItsSource() {
+    TapeWindow window;
+    window.Open();
+    for (const QString& line : kCircuit) {
+        window.Enter(line);
+    }
+    const QStringList before = window.Shown();
+    QCOMPARE(before, Expected(FreshTape(kCircuit)));
+
+    window.SelectLine(0);
+    QTest::keyClick(window.Lines(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), window.Input());
+    QCOMPARE(window.Input()->text(), "U = 230∠0");
+    window.Enter("U = 400∠0");
+    QStringList edited = kCircuit;
+    edited[0] = "U = 400∠0";
+    QCOMPARE(window.Shown(), Expected(FreshTape(edited)));
+    QCOMPARE(window.Cell(3, TapeModel::Components), "1740,973433 +j 1593,777428");
+
+    window.SelectLine(2);
+    window.PressKeys(Qt::CTRL | Qt::Key_1);
+    // As a dropped result: the components taken, the angle completed as the window does it.
+    QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
+    QCOMPARE(window.driver.Text("Expotential_txt1"), "5,900802 *e^j 317,527397");
+    window.PressKeys(Qt::CTRL | Qt::Key_M);
+    QCOMPARE(window.driver.ListLines(),
+             QStringList("Z= " + window.Cell(2, TapeModel::Components) +
+                         " = 5,900802 *e^j 317,527397   //...I"));
+
+    window.PressKeys(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(window.Shown(), before);
+    window.PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(window.Shown(), Expected(FreshTape(edited)));
+    QVERIFY(window.driver.Errors().isEmpty());
+}
+
+void TapeWindowTest::keysOfTheInputLineAndTheTape() {
+    TapeWindow window;
+    window.Open();
+    window.Enter("1");
+    window.Enter("2");
+    window.Enter("3");
+    TypeText(window.Input(), "4");
+    QTest::keyClick(window.Input(), Qt::Key_Up);
+    QCOMPARE(window.Input()->text(), "3");
+    QTest::keyClick(window.Input(), Qt::Key_Up);
+    QCOMPARE(window.Input()->text(), "2");
+    QTest::keyClick(window.Input(), Qt::Key_Down);
+    QTest::keyClick(window.Input(), Qt::Key_Down);
+    QCOMPARE(window.Input()->text(), "4");
+
+    // In the input line the keys take the last line; Return stays the tape's, not "=".
+    QTest::keyClick(window.Input(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(window.driver.Text("RealImag_txt2"), "3,0 +j 0,0");
+    QCOMPARE(window.driver.Text("RealImag_AusTxt"), "");
+    QTest::keyClick(window.Input(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "3,0 +j 0,0");
+
+    window.SelectLine(1);
+    QTest::keyClick(window.Lines(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "2,0 +j 0,0");
+    QTest::keyClick(window.Lines(), Qt::Key_Delete);
+    QCOMPARE(window.Shown().size(), 2);
+    QCOMPARE(window.Cell(1, TapeModel::Input), "3");
+    QTest::keyClick(window.Lines(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.Cell(1, TapeModel::Input), "2");
+
+    // Escape leaves a line being edited as it was.
+    window.SelectLine(0);
+    QTest::keyClick(window.Lines(), Qt::Key_Return);
+    QCOMPARE(window.Input()->text(), "1");
+    TypeText(window.Input(), "00");
+    QTest::keyClick(window.Input(), Qt::Key_Escape);
+    QCOMPARE(window.Cell(0, TapeModel::Input), "1");
+    QCOMPARE(window.Input()->text(), "");
+}
+
+// op1 and M1 are the window's values now; the results are written in its display kind.
+void TapeWindowTest::linesFollowTheWindowsValuesAndDisplayKind() {
+    TapeWindow window;
+    window.driver.TypeInto("Edit_Real", "5");
+    window.driver.TypeInto("Edit_Imag", "0");
+    window.driver.Drag("Edit_Real", "RealImag_txt1");
+    window.driver.Drag("Edit_Real", "ListBox1");
+    window.Open();
+    window.Enter("op1 * 2 + M1");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "15,0 +j 0,0");
+
+    window.driver.TypeInto("Edit_Real", "7");
+    window.driver.Drag("Edit_Real", "RealImag_txt1");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "19,0 +j 0,0");
+    window.driver.Choose("ZahlenDarstellungsArt", "Wissenschaftlich");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "1,9000E+01 +j 0,0000E+00");
+}
+
+// The form keeps its size and place; the window grows by the tape below it and goes back to
+// its old size when the tape is hidden, which gives the keys back to the form.
+void TapeWindowTest::windowGrowsBelowTheFormAndShrinksBack() {
+    TapeWindow window;
+    PhasomatWindow& frame = window.driver.MainWindow();
+    Tfrm_KomplexeRechnung& form = window.driver.Window();
+    const QSize frameBefore = frame.size();
+    const QRect formBefore = form.geometry();
+    window.driver.Control("Edit_Imag")->setFocus();
+
+    window.Open();
+    QCOMPARE(form.geometry(), formBefore);
+    QCOMPARE(frame.width(), frameBefore.width());
+    QVERIFY(frame.height() > frameBefore.height() + 150);
+    QVERIFY(window.Tape().Dock()->geometry().top() >= formBefore.bottom());
+    QVERIFY(window.Tape().ToggleAction()->isChecked());
+
+    window.PressKeys(Qt::CTRL | Qt::Key_T);
+    QVERIFY(!window.Tape().Dock()->isVisible());
+    QVERIFY(!window.Tape().ToggleAction()->isChecked());
+    QCOMPARE(frame.size(), frameBefore);
+    QCOMPARE(form.geometry(), formBefore);
+    QCOMPARE(QApplication::focusWidget(), window.driver.Control("Edit_Imag"));
+
+    window.Tape().Dock()->setFloating(true);
+    window.Open();
+    QCOMPARE(frame.size(), frameBefore);
+}
+
+QTEST_MAIN(TapeWindowTest)
+#include "tape_window_test.moc"
