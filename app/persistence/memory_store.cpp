@@ -21,8 +21,8 @@ KeptFileTexts MemoryListTexts() {
         .writeFailed = QStringLiteral("Die Speicherliste konnte nicht in „%1“ gesichert werden "
                                       "(%2). Die Liste im Fenster bleibt, wie sie ist; bei der "
                                       "nächsten Änderung wird es erneut versucht."),
-        .removeFailed = QStringLiteral(
-            "Die gesicherte Speicherliste „%1“ konnte nicht gelöscht werden (%2)."),
+        .removeFailed =
+            QStringLiteral("Die gesicherte Speicherliste „%1“ konnte nicht gelöscht werden (%2)."),
     };
 }
 

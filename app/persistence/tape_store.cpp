@@ -24,8 +24,8 @@ KeptFileTexts TapeTexts() {
         .writeFailed = QStringLiteral("Der Rechenstreifen konnte nicht in „%1“ gesichert werden "
                                       "(%2). Der Rechenstreifen im Fenster bleibt, wie er ist; "
                                       "bei der nächsten Änderung wird es erneut versucht."),
-        .removeFailed = QStringLiteral(
-            "Der gesicherte Rechenstreifen „%1“ konnte nicht gelöscht werden (%2)."),
+        .removeFailed =
+            QStringLiteral("Der gesicherte Rechenstreifen „%1“ konnte nicht gelöscht werden (%2)."),
     };
 }
 
