@@ -44,15 +44,6 @@ void Combine(CalculatorState& state) {
     }
 }
 
-// One correction only: 180 and -180 stay, and an angle beyond +-540 stays out of range.
-Extended ShownAngle(Extended phi) {
-    if (phi > 180)
-        return checked::Sub(phi, 360);
-    if (phi < -180)
-        return checked::Add(phi, 360);
-    return phi;
-}
-
 // Every calculation: the result computed, its angle brought into range for the third field,
 // and a failed one zeroed.
 template <typename Compute>
@@ -72,6 +63,15 @@ void RunCalculation(CalculatorState& state, Compute&& compute) {
 }
 
 }  // namespace
+
+// One correction only: 180 and -180 stay, and an angle beyond +-540 stays out of range.
+Extended ShownAngle(Extended phi) {
+    if (phi > 180)
+        return checked::Sub(phi, 360);
+    if (phi < -180)
+        return checked::Add(phi, 360);
+    return phi;
+}
 
 void Calculate(CalculatorState& state) {
     RunCalculation(state, [&] { Combine(state); });

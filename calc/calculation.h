@@ -25,6 +25,9 @@ void Calculate(CalculatorState& state);
 enum class Operation { Parallel, Reciprocal, Conjugate, SquareRoot, Square, Negation };
 void Calculate(CalculatorState& state, Operation operation);
 
+// The angle of the third result field: the raw angle brought once toward -180..180.
+Extended ShownAngle(Extended phi);
+
 // After Calculate: the colour of all three result fields.
 ResultColour ResultFieldColour(const CalculatorState& state);
 // After Calculate: the text of one result field, made only when asked for, so that a fault

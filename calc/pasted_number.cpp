@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "calc/grouped_number.h"
 #include "calc/memory_list.h"
 #include "core/fault.h"
 #include "core/str_to_zahl.h"
@@ -269,20 +270,6 @@ std::string Quoted(std::string_view text) {
     return shown + "“";
 }
 
-// One group of three digits after the separator that the regional settings do not use as
-// their decimal point: "1.000" on a German system may mean a thousand or one.
-bool MayBeGrouped(std::string_view number, std::string_view decimalSeparator) {
-    const Term term = TermOf(number);
-    const std::string_view digits = term.Magnitude;
-    const std::size_t point = digits.find_first_of(".,");
-    if (point == std::string_view::npos || digits.substr(point, 1) == decimalSeparator)
-        return false;
-    const std::string_view fraction = digits.substr(point + 1);
-    const bool onlyDigitsFollow = fraction.find_first_not_of(kDigits) == std::string_view::npos;
-    return point >= 1 && point <= 3 && digits.front() != '0' && fraction.size() == 3 &&
-           onlyDigitsFollow;
-}
-
 bool WithinRange(std::string_view number) {
     Extended value = 0;
     try {
@@ -314,10 +301,8 @@ PasteReading ReadPastedNumber(std::string_view text, std::string_view decimalSep
                        "3 +j 4, 5∠30° und 5 *e^j 30");
     for (const std::string_view number : reading->Numbers) {
         if (MayBeGrouped(number, decimalSeparator))
-            return Refused(Quoted(trimmed) + " ist mehrdeutig: „" + std::string(number) +
-                           "“ kann ein Tausendertrennzeichen enthalten. Das Dezimaltrennzeichen "
-                           "ist hier „" +
-                           std::string(decimalSeparator) + "“");
+            return Refused(Quoted(trimmed) +
+                           " ist mehrdeutig: " + GroupingProblem(number, decimalSeparator));
         if (!WithinRange(number))
             return Refused(Quoted(trimmed) + " liegt außerhalb des Zahlenbereichs");
     }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "calc/memory_list.h"
+#include "calc/saved_json.h"
 #include "core/extended_bits.h"
 #include "core/fault.h"
 #include "core/round_trip_text.h"
@@ -54,33 +55,6 @@ std::optional<ExtendedBits> ReadBits(std::string_view text) {
     return bits;
 }
 
-// Reading stops at the first problem, which names the place in German.
-struct Refusal {
-    std::string Problem;
-};
-
-[[noreturn]] void Refuse(std::string problem) {
-    throw Refusal{std::move(problem)};
-}
-
-const Json& Member(const Json& object, const char* name, const std::string& where) {
-    const auto found = object.find(name);
-    if (found == object.end())
-        Refuse(where + ": „" + name + "“ fehlt");
-    return *found;
-}
-
-const std::string& TextMember(const Json& object, const char* name, std::size_t maxBytes,
-                              const std::string& where) {
-    const Json& member = Member(object, name, where);
-    if (!member.is_string())
-        Refuse(where + ": „" + name + "“ ist kein Text");
-    const std::string& text = member.get_ref<const std::string&>();
-    if (text.size() > maxBytes)
-        Refuse(where + ": „" + name + "“ ist zu lang");
-    return text;
-}
-
 // The member `name` if it is a text, else nothing.
 const std::string* TextIn(const Json& object, const char* name) {
     const auto found = object.find(name);
@@ -102,48 +76,22 @@ Extended ValueMember(const Json& line, const char* name, const std::string& wher
         isNumber = false;  // beyond the range
     }
     if (!isNumber)
-        Refuse(where + ": „" + name + "“ ist keine Zahl");
+        RefuseJson(where + ": „" + name + "“ ist keine Zahl");
     if (BitsOf(read) != *bits)
-        Refuse(where + ": „" + name + "“ widerspricht seinem Dezimalwert");
+        RefuseJson(where + ": „" + name + "“ widerspricht seinem Dezimalwert");
     return *exact;
 }
 
 SavedLine LineOf(const Json& line, const std::string& where) {
     if (!line.is_object())
-        Refuse(where + " ist kein Eintrag");
+        RefuseJson(where + " ist kein Eintrag");
     SavedLine saved{TextMember(line, "zeile", kMaxLineBytes, where), {}};
     if (TextMember(line, "merker", kMaxLabelBytes, where) != LabelOf(saved.Text))
-        Refuse(where + ": Merker und Zeile passen nicht zusammen");
+        RefuseJson(where + ": Merker und Zeile passen nicht zusammen");
     for (const auto& [name, component] : kValues) {
         saved.Value.*component = ValueMember(line, name, where);
     }
     return saved;
-}
-
-Json Parsed(std::string_view text) {
-    if (text.empty())
-        Refuse("die Datei ist leer");
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser stops one byte past the end when the text breaks off.
-        Refuse(error.byte > text.size() ? "die Datei ist abgeschnitten"
-                                        : "die Datei ist kein JSON");
-    } catch (const Json::exception&) {
-        Refuse("die Datei ist kein JSON");  // a number beyond the range of any JSON reader
-    }
-}
-
-void RequireVersion(const Json& list) {
-    if (!list.is_object())
-        Refuse("die Datei ist keine Speicherliste");
-    const Json& version = Member(list, "version", "die Datei");
-    if (!version.is_number_integer())
-        Refuse("die Formatversion ist keine ganze Zahl");
-    if (version.is_number_unsigned() && version.get<std::uint64_t>() > kSavedListVersion)
-        Refuse("die Formatversion " + version.dump() + " ist neuer als dieses Programm");
-    if (version != kSavedListVersion)
-        Refuse("die Formatversion " + version.dump() + " ist unbekannt");
 }
 
 }  // namespace
@@ -167,20 +115,20 @@ std::string WriteSavedList(const std::vector<SavedLine>& lines) {
 
 SavedListReading ReadSavedList(std::string_view text) {
     try {
-        const Json list = Parsed(text);
-        RequireVersion(list);
+        const Json list = ParsedJson(text);
+        RequireVersion(list, kSavedListVersion, "die Datei ist keine Speicherliste");
         const Json& lines = Member(list, "zeilen", "die Datei");
         if (!lines.is_array())
-            Refuse("„zeilen“ ist keine Liste");
+            RefuseJson("„zeilen“ ist keine Liste");
         if (lines.size() > MemoryTable::kEntries)
-            Refuse("mehr als 101 Zeilen");
+            RefuseJson("mehr als 101 Zeilen");
         SavedListReading reading;
         for (const Json& line : lines) {
             reading.Lines.push_back(
                 LineOf(line, "Zeile " + std::to_string(reading.Lines.size() + 1)));
         }
         return reading;
-    } catch (const Refusal& refusal) {
+    } catch (const JsonRefusal& refusal) {
         return {{}, refusal.Problem};
     }
 }

@@ -8,13 +8,16 @@ namespace {
 // operation order is kept as it always was because the last bits of the angles depend on it.
 constexpr Extended kOneOverPi = ExtendedLayout::Make(0x3ffd, 0xa2f9836e4e44152a);
 constexpr Extended kOneOver180 = ExtendedLayout::Make(0x3ff7, 0xb60b60b60b60b60b);
-constexpr Extended kPi = ExtendedLayout::Make(0x4000, 0xc90fdaa22168c235);
 
 Extended Radians(Extended degrees) {
     return checked::Mul(checked::Mul(degrees, kOneOver180), kPi);
 }
 
 }  // namespace
+
+Extended Degrees(Extended radians) {
+    return checked::Mul(checked::Mul(radians, 180), kOneOverPi);
+}
 
 void ConversionRegister::SetRealImag(Extended re, Extended im) {
     Re = re;
@@ -38,8 +41,7 @@ Extended ConversionRegister::GetPhi() const {
             return -90;
         return 0;
     }
-    const Extended a =
-        checked::Mul(checked::Mul(checked::ArcTan(checked::Div(Im, Re)), 180), kOneOverPi);
+    const Extended a = Degrees(checked::ArcTan(checked::Div(Im, Re)));
     if (Im == 0)
         return Re > 0 ? 0 : 180;
     if (Re < 0)

@@ -5,6 +5,12 @@
 
 namespace phasomat {
 
+// The nearest Extended to pi.
+inline constexpr Extended kPi = ExtendedLayout::Make(0x4000, 0xc90fdaa22168c235);
+
+// An angle in radians in degrees, as the register computes its angles.
+Extended Degrees(Extended radians);
+
 // Scratch space that turns the component form into the exponential form and back. A caller
 // loads one pair and reads the other form within the same action; the two pairs are
 // independent and no reader changes the register. Angles are in degrees.

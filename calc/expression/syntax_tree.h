@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calculator_state.h"
+
+namespace phasomat::calc {
+
+enum class NodeKind { Literal, Name, Negation, Binary, Power, Call };
+enum class BinaryOperator { Plus, Minus, Times, Divide, Parallel };
+enum class Function { Abs, Arg, Re, Im, Konj, Sqrt, Par, XL, XC, S };
+
+// A number as an input group takes it: Re and Im, or Betrag and Phi.
+enum class LiteralForm { Component, Polar };
+struct Literal {
+    LiteralForm Form = LiteralForm::Component;
+    Extended First = 0;   // Re or Betrag
+    Extended Second = 0;  // Im or Phi, in radians when Radians
+    bool Radians = false;
+    std::optional<ComplexValue> Completed;  // both forms, once computed
+};
+
+inline Literal ComponentLiteral(Extended re, Extended im) {
+    Literal number;
+    number.First = re;
+    number.Second = im;
+    return number;
+}
+
+// One node of a read line. Column is the 1-based character column of its first character,
+// or of its operator for Binary and Power.
+struct Node {
+    NodeKind Kind = NodeKind::Literal;
+    int Column = 1;
+    std::string Text;  // a literal as echoed, a name, a function as spelled
+    Literal Number;
+    BinaryOperator Operator = BinaryOperator::Plus;
+    Function Callee = Function::Abs;
+    int Exponent = 0;
+    std::vector<Node> Children;
+};
+
+// A whole line: perhaps "Name =", then the expression.
+struct ParsedLine {
+    std::string Name;  // empty when the line assigns none
+    int NameColumn = 0;
+    Node Expression;
+};
+
+}  // namespace phasomat::calc

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/calculator_state.h"
+#include "calc/expression/input_refusal.h"
+#include "calc/expression/tape_context.h"
+
+namespace phasomat::calc {
+
+inline constexpr std::size_t kMaxTapeLines = 10'000;
+
+// Valid: a result. Failed: "Fehler!" as the window shows a division by zero. Refused: no
+// value, and Message says why (an overflow, a name without value, a line that no longer reads).
+enum class LineState { Valid, Failed, Refused };
+
+// One line of the tape: what was typed and what it gives now.
+struct TapeLine {
+    std::string Input;
+    std::string Name;  // the name the line assigns, or empty
+    std::string Echo;  // the line as read, grouping shown; empty when it does not read
+    LineState State = LineState::Valid;
+    ComplexValue Value;           // as "=" leaves ResultValue; zero unless Valid
+    std::string ComponentText;    // RealImag_AusTxt's text, "Fehler!" when Failed
+    std::string ExponentialText;  // Expotential_AusTxt2's text: the angle as it shows it
+    std::string Message;          // when Refused: German, ending in "(Spalte n)" if it has one
+    int Column = 0;               // 1-based character column of Message, 0 for none
+};
+
+// The window's colours: lime for a value, red for "Fehler!" and for a refused line.
+ResultColour ColourOf(const TapeLine& line);
+
+class TapeEngine;
+struct TapeEdit;
+
+// The Rechenstreifen: ordered lines, each evaluated against the lines before it and the
+// window's context. An edit recalculates every later line in order.
+class Tape {
+public:
+    explicit Tape(TapeContext context = {});
+    ~Tape();
+    Tape(Tape&&) noexcept;
+    Tape& operator=(Tape&&) noexcept;
+
+    const std::vector<TapeLine>& Lines() const;
+    const TapeContext& Context() const;
+
+    // New window values or display kind: every line is evaluated again.
+    void SetContext(TapeContext context);
+
+    // Return in the input line: the line is evaluated and appended, unless it is refused
+    // (does not read, unknown or taken name, a name defined later, a full tape).
+    std::optional<InputRefusal> Append(std::string_view input);
+    // An earlier line edited: evaluated again, then every later line in order.
+    std::optional<InputRefusal> Replace(std::size_t index, std::string_view input);
+    // Deletes a line; later lines that used its name then show why they have no value.
+    void Remove(std::size_t index);
+
+    // Adding, editing and deleting lines, undone and redone in order. Load clears both.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool Undo();
+    bool Redo();
+
+    // A saved tape: every input taken as it stands (a line that no longer reads is kept as a
+    // refused line), at most kMaxTapeLines of them.
+    void Load(const std::vector<std::string>& inputs);
+    std::vector<std::string> Inputs() const;
+
+private:
+    struct History;
+    void Record(TapeEdit edit);
+
+    std::unique_ptr<TapeEngine> engine_;
+    std::unique_ptr<History> history_;
+};
+
+}  // namespace phasomat::calc

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/expression/tape_engine.h"
+
+#include <utility>
+
+#include "calc/expression/echo.h"
+#include "calc/expression/parser.h"
+
+namespace phasomat::calc {
+namespace {
+
+std::string Quoted(std::string_view name) {
+    return "'" + std::string(name) + "'";
+}
+
+std::string LineNumber(std::size_t index) {
+    return std::to_string(index + 1);
+}
+
+// Why the line at `index` has no value, as a later line quotes it.
+std::string WithoutValue(std::string_view name, const TapeLine& line, std::size_t index) {
+    return Quoted(name) + " hat keinen Wert: Zeile " + LineNumber(index) +
+           (line.State == LineState::Failed ? " zeigt „Fehler!“" : " hat keinen Wert");
+}
+
+NameValue Unresolved(std::string problem, bool refusesInput) {
+    return {nullptr, std::move(problem), refusesInput};
+}
+
+}  // namespace
+
+TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)), evaluator_(context_) {}
+
+void TapeEngine::SetContext(TapeContext context) {
+    const bool separatorChanged = context.DecimalSeparator != context_.DecimalSeparator;
+    context_ = std::move(context);
+    evaluator_ = Evaluator(context_);
+    if (separatorChanged) {
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            readings_[i] = Read(lines_[i].Input);
+        IndexNames();
+    }
+    Recalculate(0);
+}
+
+TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
+    try {
+        ParsedLine parsed = ParseLine(input, context_.DecimalSeparator);
+        CompleteLiterals(parsed.Expression);
+        std::string echo = Echo(parsed);
+        return {std::move(parsed), std::move(echo), {}};
+    } catch (const InputRefusal& refusal) {
+        return {std::nullopt, {}, refusal};
+    }
+}
+
+std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view input,
+                                            bool insert) {
+    if (insert && lines_.size() >= kMaxTapeLines)
+        return InputRefusal{"Der Rechenstreifen ist mit 10000 Zeilen voll", 0};
+    Reading reading = Read(input);
+    if (!reading.Parsed)
+        return reading.Problem;
+    if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
+        return conflict;
+    Evaluation trial = evaluator_.Evaluate(
+        reading.Parsed->Expression, [&](std::string_view name) { return Resolve(name, index); });
+    if (trial.RefusesInput)
+        return trial.Problem;
+    if (insert) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
+        readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
+    }
+    // Names resolve against earlier lines only, so the trial is the line's outcome.
+    Adopt(index, std::string(input), std::move(reading), &trial);
+    return std::nullopt;
+}
+
+std::optional<InputRefusal> TapeEngine::NameConflict(const ParsedLine& parsed, std::size_t index,
+                                                     bool insert) const {
+    if (parsed.Name.empty())
+        return std::nullopt;
+    for (std::size_t other = 0; other < lines_.size(); ++other) {
+        if ((other == index && !insert) || lines_[other].Name != parsed.Name)
+            continue;
+        const std::string where = other < index ? " ist schon in Zeile " + LineNumber(other)
+                                                : " wird in Zeile " + LineNumber(other);
+        const std::string message = "Der Name " + Quoted(parsed.Name) + where + " vergeben";
+        return InputRefusal{message + " (Spalte " + std::to_string(parsed.NameColumn) + ")",
+                            parsed.NameColumn};
+    }
+    return std::nullopt;
+}
+
+void TapeEngine::Set(std::size_t index, std::string input) {
+    Reading reading = Read(input);
+    Adopt(index, std::move(input), std::move(reading));
+}
+
+void TapeEngine::Insert(std::size_t index, std::string input) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
+    readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
+    Set(index, std::move(input));
+}
+
+void TapeEngine::Erase(std::size_t index) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(index));
+    IndexNames();
+    Recalculate(index);
+}
+
+void TapeEngine::Load(const std::vector<std::string>& inputs) {
+    lines_.clear();
+    readings_.clear();
+    for (std::size_t i = 0; i < inputs.size() && i < kMaxTapeLines; ++i) {
+        lines_.emplace_back().Input = inputs[i];
+        readings_.push_back(Read(inputs[i]));
+        if (readings_.back().Parsed)
+            lines_.back().Name = readings_.back().Parsed->Name;
+    }
+    IndexNames();
+    Recalculate(0);
+}
+
+void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, Evaluation* outcome) {
+    TapeLine& line = lines_[index];
+    line.Input = std::move(input);
+    line.Name = reading.Parsed ? reading.Parsed->Name : std::string();
+    readings_[index] = std::move(reading);
+    IndexNames();
+    if (!outcome)
+        return Recalculate(index);
+    line.Echo = readings_[index].Echo;
+    evaluator_.WriteTexts(*outcome, line);
+    Recalculate(index + 1);
+}
+
+void TapeEngine::IndexNames() {
+    firstDefinition_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].Name.empty())
+            firstDefinition_.emplace(lines_[i].Name, i);
+    }
+}
+
+void TapeEngine::Recalculate(std::size_t from) {
+    for (std::size_t i = from; i < lines_.size(); ++i) {
+        TapeLine& line = lines_[i];
+        const Reading& reading = readings_[i];
+        Evaluation evaluation;
+        line.Echo = reading.Echo;
+        if (!reading.Parsed) {
+            evaluation.State = LineState::Refused;
+            evaluation.Problem = reading.Problem;
+        } else {
+            const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
+            if (first != i) {
+                evaluation.State = LineState::Refused;
+                const int column = reading.Parsed->NameColumn;
+                evaluation.Problem = {"Der Name " + Quoted(line.Name) + " ist schon in Zeile " +
+                                          LineNumber(first) + " vergeben (Spalte " +
+                                          std::to_string(column) + ")",
+                                      column};
+            } else {
+                evaluation =
+                    evaluator_.Evaluate(reading.Parsed->Expression,
+                                        [&](std::string_view name) { return Resolve(name, i); });
+            }
+        }
+        evaluator_.WriteTexts(evaluation, line);
+    }
+}
+
+NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
+    if (name == "ans") {
+        if (line == 0)
+            return Unresolved("'ans' hat keinen Wert: es gibt keine Zeile davor", true);
+        const TapeLine& previous = lines_[line - 1];
+        if (previous.State != LineState::Valid)
+            return Unresolved(WithoutValue(name, previous, line - 1), false);
+        return {&previous.Value, {}, false};
+    }
+    if (name == "op1")
+        return {&context_.Operand1, {}, false};
+    if (name == "op2")
+        return {&context_.Operand2, {}, false};
+    if (name == "erg") {
+        if (context_.ResultFailed)
+            return Unresolved("'erg' hat keinen Wert: das Ergebnis zeigt „Fehler!“", false);
+        return {&context_.Result, {}, false};
+    }
+    const bool memoryName = name.size() > 1 && name.size() <= 4 && name.front() == 'M' &&
+                            name.find_first_not_of("0123456789", 1) == std::string_view::npos &&
+                            name[1] != '0';
+    if (memoryName) {
+        const std::size_t number = std::stoul(std::string(name.substr(1)));
+        if (number <= context_.Memory.size())
+            return {&context_.Memory[number - 1], {}, false};
+        if (number <= static_cast<std::size_t>(MemoryTable::kEntries))
+            return Unresolved("Die Speicherliste hat keine Zeile " + std::to_string(number), true);
+    }
+    return ResolveUserName(name, line);
+}
+
+NameValue TapeEngine::ResolveUserName(std::string_view name, std::size_t line) const {
+    const auto found = firstDefinition_.find(std::string(name));
+    if (found == firstDefinition_.end())
+        return Unresolved("Unbekannter Name " + Quoted(name), true);
+    const std::size_t defined = found->second;
+    if (defined == line)
+        return Unresolved(Quoted(name) + " wird erst in dieser Zeile festgelegt", true);
+    if (defined > line)
+        return Unresolved(
+            Quoted(name) + " wird erst in Zeile " + LineNumber(defined) + " festgelegt", true);
+    const TapeLine& definition = lines_[defined];
+    if (definition.State != LineState::Valid)
+        return Unresolved(WithoutValue(name, definition, defined), false);
+    return {&definition.Value, {}, false};
+}
+
+}  // namespace phasomat::calc

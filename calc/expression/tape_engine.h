@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "calc/expression/evaluator.h"
+#include "calc/expression/tape.h"
+
+namespace phasomat::calc {
+
+// The lines of the tape and their evaluation, without undo. Names are resolved against
+// earlier lines only; every change recalculates from the changed line to the end.
+class TapeEngine {
+public:
+    explicit TapeEngine(TapeContext context);
+
+    const std::vector<TapeLine>& Lines() const { return lines_; }
+    const TapeContext& Context() const { return context_; }
+    void SetContext(TapeContext context);
+
+    // A typed line for place `index` (a new last line when `insert`), taken only when it reads,
+    // its name is free and every name it uses is defined before it.
+    std::optional<InputRefusal> Put(std::size_t index, std::string_view input, bool insert);
+    // Undo and redo restore lines as they were, without asking.
+    void Set(std::size_t index, std::string input);
+    void Insert(std::size_t index, std::string input);
+    void Erase(std::size_t index);
+    void Load(const std::vector<std::string>& inputs);
+
+private:
+    struct Reading {
+        std::optional<ParsedLine> Parsed;
+        std::string Echo;
+        InputRefusal Problem;
+    };
+    Reading Read(std::string_view input) const;
+    // Takes the input into line `index` and recalculates from there; `outcome` is the line's
+    // own evaluation when it is known already.
+    void Adopt(std::size_t index, std::string input, Reading reading,
+               Evaluation* outcome = nullptr);
+    void IndexNames();
+    void Recalculate(std::size_t from);
+    NameValue Resolve(std::string_view name, std::size_t line) const;
+    NameValue ResolveUserName(std::string_view name, std::size_t line) const;
+    std::optional<InputRefusal> NameConflict(const ParsedLine& parsed, std::size_t index,
+                                             bool insert) const;
+
+    TapeContext context_;
+    Evaluator evaluator_;
+    std::vector<TapeLine> lines_;
+    std::vector<Reading> readings_;
+    std::unordered_map<std::string, std::size_t> firstDefinition_;
+};
+
+}  // namespace phasomat::calc
