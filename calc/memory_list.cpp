@@ -42,6 +42,24 @@ bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
     return true;
 }
 
+bool AppendToMemoryList(CalculatorState& state, DragSource source) {
+    const int line = static_cast<int>(state.MemoryLines.size());
+    if (!StoreInMemory(state, source, line)) {
+        return false;
+    }
+    state.MemoryLines.push_back(MemoryLineText(state, line));
+    return true;
+}
+
+void LabelMemoryLine(CalculatorState& state, int line, std::string_view label) {
+    std::string& text = state.MemoryLines.at(static_cast<std::size_t>(line));
+    text = LabelledLine(text, label);
+}
+
+void ClearMemoryList(CalculatorState& state) {
+    state.MemoryLines.clear();
+}
+
 std::string MemoryLineText(const CalculatorState& state, int index) {
     const ComplexValue& entry = state.Memory.Entry(index);
     return "Z= " + ComponentText(state, entry) + " = " + ExponentialText(state, entry);
