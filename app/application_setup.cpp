@@ -7,6 +7,7 @@
 
 #include "app/accessibility/accessible_memory_list.h"
 #include "app/accessibility/accessible_radio_group.h"
+#include "app/help/program_info.h"
 
 void SetUpApplication() {
     // Fusion paints the palette's colours on every platform, so the coloured fields look the

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/program_info.h"
+#include "app/help/program_info.h"
 #include "phasomat_version.h"
 
 namespace {

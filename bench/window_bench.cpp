@@ -30,11 +30,12 @@ QPoint CentreOf(const QWidget& window, const QWidget* control) {
 
 void DragAndClick(Tfrm_KomplexeRechnung& window) {
     QWindow* handle = window.windowHandle();
-    const QPoint target = CentreOf(window, window.RealImag_txt1);
-    QTest::mousePress(handle, Qt::LeftButton, {}, CentreOf(window, window.Edit_Real));
+    const QPoint target = CentreOf(window, window.findChild<EditField*>("RealImag_txt1"));
+    QTest::mousePress(handle, Qt::LeftButton, {},
+                      CentreOf(window, window.findChild<EditField*>("Edit_Real")));
     QTest::mouseMove(handle, target);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, target);
-    const QPoint compute = CentreOf(window, window.Berechnen);
+    const QPoint compute = CentreOf(window, window.findChild<QPushButton*>("Berechnen"));
     QTest::mousePress(handle, Qt::LeftButton, {}, compute);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, compute);
 }
@@ -48,7 +49,8 @@ void BM_DragInputToOperandThenCompute(benchmark::State& state, Tfrm_KomplexeRech
     }
     if (!errors.lastError.isEmpty()) {
         state.SkipWithError(qPrintable("the window showed an error: " + errors.lastError));
-    } else if (window.RealImag_txt1->text().isEmpty() || window.RealImag_AusTxt->text().isEmpty()) {
+    } else if (window.findChild<EditField*>("RealImag_txt1")->text().isEmpty() ||
+               window.findChild<EditField*>("RealImag_AusTxt")->text().isEmpty()) {
         state.SkipWithError("the drag or the calculation did not reach the window");
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/conversion_register.h"
 #include "core/extended.h"
@@ -41,6 +42,9 @@ struct CalculatorState {
     ComplexValue ResultValue;
     ComplexValue ResultShown;  // only Betrag and Phi (brought into -180..180) are used
     MemoryTable Memory;
+    // What the memory list shows: line i is entry i of Memory, in the texts of the moment it
+    // was stored, with its label. Clearing the list keeps the entries.
+    std::vector<std::string> MemoryLines;
 
     std::int32_t OperatorIndex = 0;  // 0 "+", 1 "-", 2 "*", 3 "/"
     std::int32_t DisplayMode = 0;    // 0 "Normal", 1 "Ingieneuring", 2 "Wissenschaftlich"

@@ -42,8 +42,29 @@ bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
     return true;
 }
 
-void StoreValueInMemory(CalculatorState& state, const ComplexValue& value, int lineCount) {
-    LoadComponents(state.Register, state.Memory.Entry(lineCount), value);
+bool AppendToMemoryList(CalculatorState& state, DragSource source) {
+    const int line = static_cast<int>(state.MemoryLines.size());
+    if (!StoreInMemory(state, source, line)) {
+        return false;
+    }
+    state.MemoryLines.push_back(MemoryLineText(state, line));
+    return true;
+}
+
+void LabelMemoryLine(CalculatorState& state, int line, std::string_view label) {
+    std::string& text = state.MemoryLines.at(static_cast<std::size_t>(line));
+    text = LabelledLine(text, label);
+}
+
+void ClearMemoryList(CalculatorState& state) {
+    state.MemoryLines.clear();
+}
+
+void AppendValueToMemoryList(CalculatorState& state, const ComplexValue& value,
+                             std::string_view label) {
+    const int line = static_cast<int>(state.MemoryLines.size());
+    LoadComponents(state.Register, state.Memory.Entry(line), value);
+    state.MemoryLines.push_back(LabelledLine(MemoryLineText(state, line), label));
 }
 
 std::string MemoryLineText(const CalculatorState& state, int index) {

@@ -3,19 +3,23 @@
 
 namespace phasomat::calc {
 
-std::vector<SavedLine> SavedLines(const CalculatorState& state,
-                                  const std::vector<std::string>& lineTexts) {
+std::vector<SavedLine> SavedLines(const CalculatorState& state) {
     std::vector<SavedLine> lines;
-    lines.reserve(lineTexts.size());
-    for (const std::string& text : lineTexts) {
+    lines.reserve(state.MemoryLines.size());
+    for (const std::string& text : state.MemoryLines) {
         lines.push_back({text, state.Memory.Entry(static_cast<int>(lines.size()))});
     }
     return lines;
 }
 
-void RestoreEntries(CalculatorState& state, const std::vector<SavedLine>& lines) {
+void RestoreMemoryList(CalculatorState& state, const std::vector<SavedLine>& lines) {
+    if (!lines.empty()) {
+        state.Memory.Entry(static_cast<int>(lines.size()) - 1);  // the range test, first
+    }
+    state.MemoryLines.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         state.Memory.Entry(static_cast<int>(i)) = lines[i].Value;
+        state.MemoryLines.push_back(lines[i].Text);
     }
 }
 

@@ -15,12 +15,11 @@ struct SavedLine {
     ComplexValue Value;
 };
 
-// The list's lines with their entries; `lineTexts` are the lines the window shows.
-std::vector<SavedLine> SavedLines(const CalculatorState& state,
-                                  const std::vector<std::string>& lineTexts);
+// The memory list's lines with their entries.
+std::vector<SavedLine> SavedLines(const CalculatorState& state);
 
-// Puts the values of restored lines into the entries behind them; the window shows the texts.
-// At most 101 lines, or the range fault is raised.
-void RestoreEntries(CalculatorState& state, const std::vector<SavedLine>& lines);
+// Makes restored lines the memory list: their texts and the values in the entries behind
+// them. At most 101 lines, or the range fault is raised before anything changes.
+void RestoreMemoryList(CalculatorState& state, const std::vector<SavedLine>& lines);
 
 }  // namespace phasomat::calc

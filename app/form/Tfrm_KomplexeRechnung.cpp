@@ -10,13 +10,15 @@
 
 Tfrm_KomplexeRechnung::Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay,
                                              const QLocale& regionalSettings, QWidget* parent)
-    : QWidget(parent), errorDisplay_(errorDisplay), drag_(new DragController(this)) {
-    BuildWindow(*this);
+    : QWidget(parent),
+      ui_(BuildForm(*this)),
+      errorDisplay_(errorDisplay),
+      drag_(new DragController(this)) {
     state_.DecimalSeparator = regionalSettings.decimalPoint().toStdString();
     BindHandlers();
     BindDragAndDrop();
-    KeepReturnForTheLabel(*this);
-    DescribeControls(*this);
+    KeepReturnForTheLabel(ui_.memory);
+    DescribeControls(*this, ui_);
     FormCreate();
 }
 

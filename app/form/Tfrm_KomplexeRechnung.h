@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/drag/drag_controller.h"
+#include "app/form/form_controls.h"
 #include "app/messages/error_display.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/memory_list_box.h"
@@ -31,43 +32,11 @@ public:
     Tfrm_KomplexeRechnung(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
                           QWidget* parent = nullptr);
 
-    // The controls, named as in the layout.
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label2 = nullptr;
-    EditField* Edit_Real = nullptr;
-    EditField* Edit_Imag = nullptr;
-    QPushButton* clear_RealImag = nullptr;
-    EditField* ImagVorzeichen = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    EditField* Edit_ZBetrag = nullptr;
-    EditField* Edit_Phi = nullptr;
-    QPushButton* clear_ZB = nullptr;
-    EditField* PhiVorzeichen = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    MemoryListBox* ListBox1 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
-    EditField* Edit_Merker = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* clear_Speicher = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    EditField* RealImag_txt1 = nullptr;
-    EditField* Expotential_txt1 = nullptr;
-    EditField* RealImag_txt2 = nullptr;
-    EditField* Expotential_txt2 = nullptr;
-    EditField* RealImag_AusTxt = nullptr;
-    EditField* Expotential_AusTxt1 = nullptr;
-    RadioGroup* Operator = nullptr;
-    QPushButton* Berechnen = nullptr;
-    EditField* Expotential_AusTxt2 = nullptr;
-    RadioGroup* ZahlenDarstellungsArt = nullptr;
-
     // What the menus ask of the window; each runs the same handler as the mouse would.
     void Calculate();  // a click on "="
     // With the focus on a drag source, what a drag from it onto `target` does.
-    void SendFocusedValueTo(QWidget* target);
+    enum class KeyboardTarget { Operand1, Operand2, MemoryList };
+    void SendFocusedValueTo(KeyboardTarget target);
     // The operations beside "=" (menu "Rechnen"): computed and shown like its result, a fault
     // outside their division shown in the error box.
     void RunOperation(phasomat::calc::Operation operation);
@@ -89,12 +58,11 @@ public:
     // fields' texts and colours as they are shown.
     phasomat::diagram::DiagramInput DiagramContent() const;
 
-    // For the Rechenstreifen (app/tape): the calculator's values as they are now, read only;
-    // a value loaded into an operand as a dropped result loads it; a value stored as a new line
-    // of the memory list as a dropped result is, labelled as "Merker" labels it. A fault is
-    // shown as the window shows it.
+    // For the Rechenstreifen (app/tape): the calculator's values as they are now, read only
+    // (the memory list's lines in MemoryLines); a value loaded into an operand as a dropped
+    // result loads it; a value stored as a new line of the memory list as a dropped result is,
+    // labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
-    int MemoryLineCount() const;
     void LoadOperandValue(phasomat::calc::OperandField target,
                           const phasomat::calc::ComplexValue& value);
     void StoreInMemoryList(const phasomat::calc::ComplexValue& value, const std::string& label);
@@ -106,6 +74,8 @@ signals:
     void ShownValuesChanged();
 
 private:
+    FormControls ui_;
+
     // False while the result shown came from an operation other than "=", whose result the
     // diagram then shows without the construction of the chosen operation.
     bool resultOfChosenOperation_ = true;
@@ -190,7 +160,7 @@ private:
     phasomat::calc::DragSource DragSourceOf(const QWidget* control) const;
     void DropOnOperand(phasomat::calc::OperandField target, QWidget* source);
     void WriteOperandTexts(phasomat::calc::OperandField target);
-    void AppendMemoryLine(const std::string& text);
+    void ShowNewMemoryLine();
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;

@@ -3,9 +3,11 @@
 
 #include <QRadioButton>
 
-#include "app/application_setup.h"
-#include "app/widgets/colours.h"
 #include "app/form/keyboard_path.h"
+#include "app/help/program_info.h"
+#include "app/widgets/colours.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/radio_group.h"
 
 namespace {
 
@@ -175,16 +177,17 @@ QString StateShownBy(const EditField& resultField) {
 
 }  // namespace
 
-void DescribeControls(Tfrm_KomplexeRechnung& window) {
+void DescribeControls(QWidget& form, const FormControls& controls) {
     for (const AccessibleText& text : kTexts) {
-        auto* control = window.findChild<QWidget*>(text.control);
+        auto* control = form.findChild<QWidget*>(text.control);
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(Description(text));
     }
-    DescribeItems(*window.Operator, kOperationItems);
-    DescribeItems(*window.ZahlenDarstellungsArt, kDisplayKindItems);
+    DescribeItems(*controls.operation.Operator, kOperationItems);
+    DescribeItems(*controls.displayKind.ZahlenDarstellungsArt, kDisplayKindItems);
+    const ResultFields& results = controls.results;
     for (EditField* result :
-         {window.RealImag_AusTxt, window.Expotential_AusTxt1, window.Expotential_AusTxt2}) {
+         {results.RealImag_AusTxt, results.Expotential_AusTxt1, results.Expotential_AusTxt2}) {
         DescribeResultState(*result);
         // An empty field has no state yet, whatever its colour says.
         QObject::connect(result, &QLineEdit::textChanged, result,

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
+#include <QString>
+
+#include "app/form/form_controls.h"
+
+class QWidget;
 
 // Gives every control of the window a German accessible name and a description of what it
 // is for, with the keys of the keyboard path where they work.
-void DescribeControls(Tfrm_KomplexeRechnung& window);
+void DescribeControls(QWidget& form, const FormControls& controls);
 
 // The program's top-level window is named by the program alone, so that a screen reader does not
 // read the whole caption each time it names the window; the caption's hints become its

@@ -17,14 +17,15 @@ std::string Shown(const EditField* field) {
 // stays failed when a later change turns "Fehler!" dark green.
 phasomat::diagram::DiagramInput Tfrm_KomplexeRechnung::DiagramContent() const {
     ResultState status = ResultState::Valid;
-    if (Expotential_AusTxt1->text().isEmpty()) {
+    if (ui_.results.Expotential_AusTxt1->text().isEmpty()) {
         status = ResultState::None;
     } else if (state_.CalcFailed) {
         status = ResultState::Failed;
-    } else if (Expotential_AusTxt1->FontColour() == clGreen) {
+    } else if (ui_.results.Expotential_AusTxt1->FontColour() == clGreen) {
         status = ResultState::Stale;
     }
-    const phasomat::diagram::ShownTexts texts{Shown(Expotential_txt1), Shown(Expotential_txt2),
-                                              Shown(Expotential_AusTxt1)};
+    const phasomat::diagram::ShownTexts texts{Shown(ui_.operands.Expotential_txt1),
+                                              Shown(ui_.operands.Expotential_txt2),
+                                              Shown(ui_.results.Expotential_AusTxt1)};
     return phasomat::diagram::DiagramContent(state_, texts, status, resultOfChosenOperation_);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility/screen_reader_announcement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/form/accessible_texts.h"
 #include "app/widgets/colours.h"
-#include "app/accessibility/screen_reader_announcement.h"
 #include "calc/calculation.h"
 
 using Window = Tfrm_KomplexeRechnung;
@@ -39,7 +39,7 @@ void Window::WriteResult() {
         ResultFieldControl(field)->SetText(Text(phasomat::calc::ResultText(state_, field)));
     }
     // The result fields never have the focus when "=" is pressed, so nothing would be heard.
-    AnnounceToScreenReader(ResultAnnouncement(*RealImag_AusTxt));
+    AnnounceToScreenReader(ResultAnnouncement(*ui_.results.RealImag_AusTxt));
 }
 
 void Window::SetResultFontColour(const QColor& colour) {
@@ -52,13 +52,13 @@ void Window::SetResultFontColour(const QColor& colour) {
 EditField* Window::ResultFieldControl(ResultField field) const {
     switch (field) {
         case ResultField::RealImag_AusTxt:
-            return RealImag_AusTxt;
+            return ui_.results.RealImag_AusTxt;
         case ResultField::Expotential_AusTxt1:
-            return Expotential_AusTxt1;
+            return ui_.results.Expotential_AusTxt1;
         case ResultField::Expotential_AusTxt2:
-            return Expotential_AusTxt2;
+            return ui_.results.Expotential_AusTxt2;
     }
-    return RealImag_AusTxt;
+    return ui_.results.RealImag_AusTxt;
 }
 
 void Window::RealImag_txt1DragDrop(QWidget* Source) {
@@ -77,7 +77,8 @@ void Window::Expotential_txt2DragDrop(QWidget* Source) {
 // Whatever was dropped, both texts of the operand are written anew in the current display
 // kind; an unchanged text raises no change notification.
 void Window::DropOnOperand(OperandField target, QWidget* source) {
-    phasomat::calc::LoadOperand(state_, target, DragSourceOf(source), ListBox1->SelectedIndex());
+    phasomat::calc::LoadOperand(state_, target, DragSourceOf(source),
+                                ui_.memory.ListBox1->SelectedIndex());
     WriteOperandTexts(target);
 }
 
@@ -97,11 +98,11 @@ void Window::WriteOperandTexts(OperandField target) {
 EditField* Window::ComponentFieldOf(OperandField operand) const {
     const bool first =
         operand == OperandField::RealImag_txt1 || operand == OperandField::Expotential_txt1;
-    return first ? RealImag_txt1 : RealImag_txt2;
+    return first ? ui_.operands.RealImag_txt1 : ui_.operands.RealImag_txt2;
 }
 
 EditField* Window::ExponentialFieldOf(OperandField operand) const {
     const bool first =
         operand == OperandField::RealImag_txt1 || operand == OperandField::Expotential_txt1;
-    return first ? Expotential_txt1 : Expotential_txt2;
+    return first ? ui_.operands.Expotential_txt1 : ui_.operands.Expotential_txt2;
 }

@@ -41,7 +41,10 @@ void Window::PasteAsNumber() {
     }
     const phasomat::calc::PastedNumber& number = *reading.Number;
     const bool component = number.Group == phasomat::calc::PasteGroup::Component;
-    (component ? Edit_Real : Edit_ZBetrag)->SetText(QString::fromStdString(number.First));
-    (component ? ImagVorzeichen : PhiVorzeichen)->SetText(QString::fromStdString(number.Sign));
-    (component ? Edit_Imag : Edit_Phi)->SetText(QString::fromStdString(number.Second));
+    (component ? ui_.componentInput.Edit_Real : ui_.exponentialInput.Edit_ZBetrag)
+        ->SetText(QString::fromStdString(number.First));
+    (component ? ui_.componentInput.ImagVorzeichen : ui_.exponentialInput.PhiVorzeichen)
+        ->SetText(QString::fromStdString(number.Sign));
+    (component ? ui_.componentInput.Edit_Imag : ui_.exponentialInput.Edit_Phi)
+        ->SetText(QString::fromStdString(number.Second));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form/Tfrm_KomplexeRechnung.h"
-#include "app/widgets/colours.h"
 #include "app/form/sign_field.h"
+#include "app/widgets/colours.h"
 #include "calc/input_group.h"
 
 using Window = Tfrm_KomplexeRechnung;
@@ -10,76 +10,78 @@ using phasomat::calc::InputComponent;
 using phasomat::calc::OperandField;
 
 void Window::ImagVorzeichenClick() {
-    ImagVorzeichen->SetText(ToggledSign(ImagVorzeichen->text()));
+    ui_.componentInput.ImagVorzeichen->SetText(
+        ToggledSign(ui_.componentInput.ImagVorzeichen->text()));
 }
 void Window::PhiVorzeichenClick() {
-    PhiVorzeichen->SetText(ToggledSign(PhiVorzeichen->text()));
+    ui_.exponentialInput.PhiVorzeichen->SetText(
+        ToggledSign(ui_.exponentialInput.PhiVorzeichen->text()));
 }
 
 void Window::ImagVorzeichenKeyPress(QChar& Key) {
-    FilterSignKey(*ImagVorzeichen, Key);
+    FilterSignKey(*ui_.componentInput.ImagVorzeichen, Key);
 }
 void Window::PhiVorzeichenKeyPress(QChar& Key) {
-    FilterSignKey(*PhiVorzeichen, Key);
+    FilterSignKey(*ui_.exponentialInput.PhiVorzeichen, Key);
 }
 
 void Window::ImagVorzeichenDblClick() {
-    ImagVorzeichen->Clear();
+    ui_.componentInput.ImagVorzeichen->Clear();
 }
 void Window::PhiVorzeichenDblClick() {
-    PhiVorzeichen->Clear();
+    ui_.exponentialInput.PhiVorzeichen->Clear();
 }
 
 void Window::Edit_RealDblClick() {
-    Edit_Real->Clear();
+    ui_.componentInput.Edit_Real->Clear();
     ClearInputComponent(state_, InputComponent::Re);
 }
 
 void Window::Edit_ImagDblClick() {
-    Edit_Imag->Clear();
+    ui_.componentInput.Edit_Imag->Clear();
     ClearInputComponent(state_, InputComponent::Im);
 }
 
 void Window::Edit_ZBetragDblClick() {
-    Edit_ZBetrag->Clear();
+    ui_.exponentialInput.Edit_ZBetrag->Clear();
     ClearInputComponent(state_, InputComponent::Betrag);
 }
 
 void Window::Edit_PhiDblClick() {
-    Edit_Phi->Clear();
+    ui_.exponentialInput.Edit_Phi->Clear();
     ClearInputComponent(state_, InputComponent::Phi);
 }
 
 // The sign field is left empty, not "+": it counts as positive all the same.
 void Window::clear_RealImagClick() {
-    Edit_Real->Clear();
+    ui_.componentInput.Edit_Real->Clear();
     ClearInputComponent(state_, InputComponent::Re);
-    ImagVorzeichen->Clear();
-    Edit_Imag->Clear();
+    ui_.componentInput.ImagVorzeichen->Clear();
+    ui_.componentInput.Edit_Imag->Clear();
     ClearInputComponent(state_, InputComponent::Im);
-    Edit_Real->setFocus();
+    ui_.componentInput.Edit_Real->setFocus();
 }
 
 void Window::clear_ZBClick() {
-    Edit_ZBetrag->Clear();
+    ui_.exponentialInput.Edit_ZBetrag->Clear();
     ClearInputComponent(state_, InputComponent::Betrag);
-    PhiVorzeichen->Clear();
-    Edit_Phi->Clear();
+    ui_.exponentialInput.PhiVorzeichen->Clear();
+    ui_.exponentialInput.Edit_Phi->Clear();
     ClearInputComponent(state_, InputComponent::Phi);
-    Edit_ZBetrag->setFocus();
+    ui_.exponentialInput.Edit_ZBetrag->setFocus();
 }
 
 void Window::RealImagExpotential_txt1DblClick() {
-    RealImag_txt1->Clear();
+    ui_.operands.RealImag_txt1->Clear();
     phasomat::calc::ClearOperandComponents(state_, OperandField::RealImag_txt1);
-    Expotential_txt1->Clear();
+    ui_.operands.Expotential_txt1->Clear();
     phasomat::calc::ClearOperandExponential(state_, OperandField::Expotential_txt1);
 }
 
 void Window::RealImagExpotential_txt2DblClick() {
-    RealImag_txt2->Clear();
+    ui_.operands.RealImag_txt2->Clear();
     phasomat::calc::ClearOperandComponents(state_, OperandField::RealImag_txt2);
-    Expotential_txt2->Clear();
+    ui_.operands.Expotential_txt2->Clear();
     phasomat::calc::ClearOperandExponential(state_, OperandField::Expotential_txt2);
 }
 
@@ -92,11 +94,11 @@ void Window::RealImag_txt1Change() {
 void Window::Edit_RealChange() {}
 
 void Window::OperatorClick() {
-    state_.OperatorIndex = Operator->ItemIndex();
+    state_.OperatorIndex = ui_.operation.Operator->ItemIndex();
     SetResultFontColour(clGreen);
 }
 
 // Applies to the texts written from now on; nothing on the screen is rewritten.
 void Window::ZahlenDarstellungsArtClick() {
-    state_.DisplayMode = ZahlenDarstellungsArt->ItemIndex();
+    state_.DisplayMode = ui_.displayKind.ZahlenDarstellungsArt->ItemIndex();
 }

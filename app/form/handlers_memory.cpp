@@ -4,61 +4,59 @@
 
 using Window = Tfrm_KomplexeRechnung;
 
-// The next free entry is always the one behind the last line.
+namespace {
+
+QString LineText(const phasomat::calc::CalculatorState& state, int line) {
+    return QString::fromStdString(state.MemoryLines.at(static_cast<std::size_t>(line)));
+}
+
+}  // namespace
+
+// The list widget shows calc's lines; each change goes to calc first, then to the widget.
 void Window::ListBox1DragDrop(QWidget* Source) {
-    const int lineCount = ListBox1->LineCount();
-    if (phasomat::calc::StoreInMemory(state_, DragSourceOf(Source), lineCount)) {
-        AppendMemoryLine(phasomat::calc::MemoryLineText(state_, lineCount));
+    if (phasomat::calc::AppendToMemoryList(state_, DragSourceOf(Source))) {
+        ShowNewMemoryLine();
     }
 }
 
 void Window::StoreInMemoryList(const phasomat::calc::ComplexValue& value,
                                const std::string& label) {
     RunShowingFaults([&] {
-        const int lineCount = ListBox1->LineCount();
-        phasomat::calc::StoreValueInMemory(state_, value, lineCount);
-        AppendMemoryLine(phasomat::calc::LabelledLine(
-            phasomat::calc::MemoryLineText(state_, lineCount), label));
+        phasomat::calc::AppendValueToMemoryList(state_, value, label);
+        ShowNewMemoryLine();
     });
 }
 
-void Window::AppendMemoryLine(const std::string& text) {
-    ListBox1->AppendLine(QString::fromStdString(text));
+void Window::ShowNewMemoryLine() {
+    ui_.memory.ListBox1->AppendLine(
+        LineText(state_, static_cast<int>(state_.MemoryLines.size()) - 1));
     emit MemoryListChanged();
 }
 
-int Window::MemoryLineCount() const {
-    return ListBox1->LineCount();
-}
-
 void Window::Button1Click() {
-    const int line = ListBox1->SelectedIndex();
+    const int line = ui_.memory.ListBox1->SelectedIndex();
     if (line == -1) {
         return;
     }
-    ListBox1->ReplaceLine(
-        line, QString::fromStdString(phasomat::calc::LabelledLine(
-                  ListBox1->Line(line).toStdString(), Edit_Merker->text().toStdString())));
+    phasomat::calc::LabelMemoryLine(state_, line, ui_.memory.Edit_Merker->text().toStdString());
+    ui_.memory.ListBox1->ReplaceLine(line, LineText(state_, line));
     emit MemoryListChanged();
 }
 
 // The memory table keeps its entries; the next drop overwrites entry 0.
 void Window::clear_SpeicherClick() {
-    ListBox1->RemoveAllLines();
+    phasomat::calc::ClearMemoryList(state_);
+    ui_.memory.ListBox1->RemoveAllLines();
     emit MemoryListChanged();
 }
 
 std::vector<phasomat::calc::SavedLine> Window::MemoryLines() const {
-    std::vector<std::string> texts;
-    for (int line = 0; line < ListBox1->LineCount(); ++line) {
-        texts.push_back(ListBox1->Line(line).toStdString());
-    }
-    return phasomat::calc::SavedLines(state_, texts);
+    return phasomat::calc::SavedLines(state_);
 }
 
 void Window::RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines) {
-    phasomat::calc::RestoreEntries(state_, lines);
-    for (const phasomat::calc::SavedLine& line : lines) {
-        ListBox1->AppendLine(QString::fromStdString(line.Text));
+    phasomat::calc::RestoreMemoryList(state_, lines);
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        ui_.memory.ListBox1->AppendLine(LineText(state_, line));
     }
 }

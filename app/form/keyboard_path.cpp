@@ -2,9 +2,10 @@
 #include "app/form/keyboard_path.h"
 
 #include <QKeyEvent>
-#include <algorithm>
+#include <QPushButton>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/form/form_controls.h"
+#include "app/widgets/edit_field.h"
 
 namespace {
 
@@ -39,20 +40,7 @@ private:
 
 }  // namespace
 
-void KeepReturnForTheLabel(Tfrm_KomplexeRechnung& window) {
-    window.Edit_Merker->installEventFilter(
-        new LabelReturnFilter(window.Edit_Merker, window.Button1));
-}
-
-void Tfrm_KomplexeRechnung::SendFocusedValueTo(QWidget* target) {
-    // The controls a drag can begin at; the keys start at no other.
-    const QWidget* const sources[] = {
-        Edit_Real,       ImagVorzeichen,      Edit_Imag,           Edit_ZBetrag,  PhiVorzeichen,
-        Edit_Phi,        RealImag_txt1,       Expotential_txt1,    RealImag_txt2, Expotential_txt2,
-        RealImag_AusTxt, Expotential_AusTxt1, Expotential_AusTxt2, ListBox1,
-    };
-    QWidget* source = focusWidget();
-    if (std::ranges::find(sources, source) != std::end(sources)) {
-        drag_->DragAtOnce(source, target);
-    }
+void KeepReturnForTheLabel(const MemoryControls& memory) {
+    memory.Edit_Merker->installEventFilter(
+        new LabelReturnFilter(memory.Edit_Merker, memory.Button1));
 }

@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <QList>
 
-class Tfrm_KomplexeRechnung;
+struct MemoryControls;
 
 // The keyboard's way to the drags: with the focus on a drag source, each key does what a drag
 // from that source onto its target does (operand 1, operand 2, the memory list). None of them
@@ -17,4 +17,4 @@ inline const QKeySequence kToMemoryKeys{Qt::CTRL | Qt::Key_M};
 // they press "Merker", which is what the user typing it means.
 inline const QList<QKeySequence> kCalculateKeys{QKeySequence(Qt::Key_Return),
                                                 QKeySequence(Qt::Key_Enter)};
-void KeepReturnForTheLabel(Tfrm_KomplexeRechnung& window);
+void KeepReturnForTheLabel(const MemoryControls& memory);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form/window_layout.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
@@ -8,13 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/form/form_controls.h"
 #include "app/widgets/colours.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/memory_list_box.h"
+#include "app/widgets/radio_group.h"
 #include "app/windowing/window_states.h"
 
 namespace {
-
-using Window = Tfrm_KomplexeRechnung;
 
 const QString kCaption = QStringLiteral(
     "Phasomat   [ Drag and Drop ]  Von weiße in blaue Felder ziehen.  "
@@ -41,14 +45,14 @@ struct Look {
 
 const FontSpec kWindowFont{"MS Sans Serif", 11, false};
 
-using ControlMember =
-    std::variant<QGroupBox * Window::*, QLabel * Window::*, EditField * Window::*,
-                 QPushButton * Window::*, MemoryListBox * Window::*, RadioGroup * Window::*>;
+// Where the form keeps the control a row creates.
+using ControlSlot =
+    std::variant<QGroupBox**, QLabel**, EditField**, QPushButton**, MemoryListBox**, RadioGroup**>;
 
 struct ControlRow {
-    ControlMember control;
+    ControlSlot control;
     const char* name;
-    QGroupBox* Window::*parent;  // nullptr: the window itself
+    QGroupBox* const* parent;  // nullptr: the form itself; made by an earlier row
     QRect geometry;
     QString text;  // start text or caption
     Look look;
@@ -56,9 +60,9 @@ struct ControlRow {
     QStringList items = {};
 };
 
-#define CONTROL(member) &Window::member, #member
+#define CONTROL(part, name) &controls.part.name, #name
 
-std::vector<ControlRow> ControlTable() {
+std::vector<ControlRow> ControlTable(FormControls& controls) {
     const Look plain;
     const Look silverBox{.boxColour = clSilver};
     const Look bigBold{.font = FontSpec{"MS Sans Serif", 16, true}};
@@ -75,43 +79,43 @@ std::vector<ControlRow> ControlTable() {
 
     // clang-format off
     return {
-        {CONTROL(GroupBox1), nullptr, {16, 0, 617, 97}, "Werte Eintragen", silverBox, 0},
-        {CONTROL(GroupBox2), &Window::GroupBox1, {8, 16, 297, 73},
+        {CONTROL(frames, GroupBox1), nullptr, {16, 0, 617, 97}, "Werte Eintragen", silverBox, 0},
+        {CONTROL(componentInput, GroupBox2), &controls.frames.GroupBox1, {8, 16, 297, 73},
          "Z=Raelteil + Imaginärteil  ( Komponetenform )", silverBox, 0},
-        {CONTROL(Label2), &Window::GroupBox2, {168, 24, 9, 25}, "j", bigBold, -1},
-        {CONTROL(Edit_Real), &Window::GroupBox2, {16, 24, 121, 21}, "10", plain, 0},
-        {CONTROL(Edit_Imag), &Window::GroupBox2, {176, 24, 113, 21}, "30", plain, 2},
-        {CONTROL(clear_RealImag), &Window::GroupBox2, {80, 48, 75, 17}, "clear", button, 3},
-        {CONTROL(ImagVorzeichen), &Window::GroupBox2, {144, 24, 17, 21}, "+", sign, 1},
-        {CONTROL(GroupBox3), &Window::GroupBox1, {312, 16, 289, 73},
+        {CONTROL(componentInput, Label2), &controls.componentInput.GroupBox2, {168, 24, 9, 25}, "j", bigBold, -1},
+        {CONTROL(componentInput, Edit_Real), &controls.componentInput.GroupBox2, {16, 24, 121, 21}, "10", plain, 0},
+        {CONTROL(componentInput, Edit_Imag), &controls.componentInput.GroupBox2, {176, 24, 113, 21}, "30", plain, 2},
+        {CONTROL(componentInput, clear_RealImag), &controls.componentInput.GroupBox2, {80, 48, 75, 17}, "clear", button, 3},
+        {CONTROL(componentInput, ImagVorzeichen), &controls.componentInput.GroupBox2, {144, 24, 17, 21}, "+", sign, 1},
+        {CONTROL(exponentialInput, GroupBox3), &controls.frames.GroupBox1, {312, 16, 289, 73},
          "Z=Betrag *e^j Winkel  (  Expotentialform )", silverBox, 1},
-        {CONTROL(Label4), &Window::GroupBox3, {128, 24, 26, 20}, "*e^", bigBold, -1},
-        {CONTROL(Label5), &Window::GroupBox3, {184, 16, 9, 20}, "j", bigBold, -1},
-        {CONTROL(Edit_ZBetrag), &Window::GroupBox3, {16, 24, 105, 21}, "5", plain, 0},
-        {CONTROL(Edit_Phi), &Window::GroupBox3, {200, 16, 73, 21}, "30", plain, 2},
-        {CONTROL(clear_ZB), &Window::GroupBox3, {80, 48, 75, 17}, "clear", button, 3},
-        {CONTROL(PhiVorzeichen), &Window::GroupBox3, {160, 16, 17, 21}, "+", sign, 1},
-        {CONTROL(GroupBox4), nullptr, {8, 216, 473, 161}, "Speicher", plain, 1},
-        {CONTROL(ListBox1), &Window::GroupBox4, {8, 16, 457, 81}, "", memoryList, 0},
-        {CONTROL(GroupBox6), &Window::GroupBox4, {8, 96, 457, 57}, "Merker Eingeben", plain, 1},
-        {CONTROL(Edit_Merker), &Window::GroupBox6, {16, 24, 137, 21}, "Z1  Motor1", plain, 0},
-        {CONTROL(Button1), &Window::GroupBox6, {168, 24, 75, 25}, "Merker", button, 1},
-        {CONTROL(clear_Speicher), &Window::GroupBox4, {280, 120, 81, 25}, "clear_Speicher",
+        {CONTROL(exponentialInput, Label4), &controls.exponentialInput.GroupBox3, {128, 24, 26, 20}, "*e^", bigBold, -1},
+        {CONTROL(exponentialInput, Label5), &controls.exponentialInput.GroupBox3, {184, 16, 9, 20}, "j", bigBold, -1},
+        {CONTROL(exponentialInput, Edit_ZBetrag), &controls.exponentialInput.GroupBox3, {16, 24, 105, 21}, "5", plain, 0},
+        {CONTROL(exponentialInput, Edit_Phi), &controls.exponentialInput.GroupBox3, {200, 16, 73, 21}, "30", plain, 2},
+        {CONTROL(exponentialInput, clear_ZB), &controls.exponentialInput.GroupBox3, {80, 48, 75, 17}, "clear", button, 3},
+        {CONTROL(exponentialInput, PhiVorzeichen), &controls.exponentialInput.GroupBox3, {160, 16, 17, 21}, "+", sign, 1},
+        {CONTROL(memory, GroupBox4), nullptr, {8, 216, 473, 161}, "Speicher", plain, 1},
+        {CONTROL(memory, ListBox1), &controls.memory.GroupBox4, {8, 16, 457, 81}, "", memoryList, 0},
+        {CONTROL(memory, GroupBox6), &controls.memory.GroupBox4, {8, 96, 457, 57}, "Merker Eingeben", plain, 1},
+        {CONTROL(memory, Edit_Merker), &controls.memory.GroupBox6, {16, 24, 137, 21}, "Z1  Motor1", plain, 0},
+        {CONTROL(memory, Button1), &controls.memory.GroupBox6, {168, 24, 75, 25}, "Merker", button, 1},
+        {CONTROL(memory, clear_Speicher), &controls.memory.GroupBox4, {280, 120, 81, 25}, "clear_Speicher",
          button, 2},
-        {CONTROL(GroupBox5), nullptr, {16, 104, 617, 105},
+        {CONTROL(frames, GroupBox5), nullptr, {16, 104, 617, 105},
          "   Werte von den weißen Feldern  in die blauen Felder ziehen", silverBox, 2},
-        {CONTROL(RealImag_txt1), &Window::GroupBox5, {16, 24, 161, 21}, "", operand, 0},
-        {CONTROL(Expotential_txt1), &Window::GroupBox5, {16, 64, 161, 21}, "", operand, 1},
-        {CONTROL(RealImag_txt2), &Window::GroupBox5, {232, 24, 153, 21}, "", operand, 2},
-        {CONTROL(Expotential_txt2), &Window::GroupBox5, {232, 64, 153, 21}, "", operand, 3},
-        {CONTROL(RealImag_AusTxt), &Window::GroupBox5, {432, 24, 169, 21}, "", result, 4},
-        {CONTROL(Expotential_AusTxt1), &Window::GroupBox5, {432, 48, 169, 21}, "", result, 5},
-        {CONTROL(Operator), &Window::GroupBox5, {184, 16, 41, 81}, "", operatorChoice, 6,
+        {CONTROL(operands, RealImag_txt1), &controls.frames.GroupBox5, {16, 24, 161, 21}, "", operand, 0},
+        {CONTROL(operands, Expotential_txt1), &controls.frames.GroupBox5, {16, 64, 161, 21}, "", operand, 1},
+        {CONTROL(operands, RealImag_txt2), &controls.frames.GroupBox5, {232, 24, 153, 21}, "", operand, 2},
+        {CONTROL(operands, Expotential_txt2), &controls.frames.GroupBox5, {232, 64, 153, 21}, "", operand, 3},
+        {CONTROL(results, RealImag_AusTxt), &controls.frames.GroupBox5, {432, 24, 169, 21}, "", result, 4},
+        {CONTROL(results, Expotential_AusTxt1), &controls.frames.GroupBox5, {432, 48, 169, 21}, "", result, 5},
+        {CONTROL(operation, Operator), &controls.frames.GroupBox5, {184, 16, 41, 81}, "", operatorChoice, 6,
          {"+", "-", "*", "/"}},
-        {CONTROL(Berechnen), &Window::GroupBox5, {392, 16, 25, 81}, "=", computeButton, 7},
-        {CONTROL(Expotential_AusTxt2), &Window::GroupBox5, {432, 72, 169, 21}, "",
+        {CONTROL(operation, Berechnen), &controls.frames.GroupBox5, {392, 16, 25, 81}, "=", computeButton, 7},
+        {CONTROL(results, Expotential_AusTxt2), &controls.frames.GroupBox5, {432, 72, 169, 21}, "",
          editableResult, 8},
-        {CONTROL(ZahlenDarstellungsArt), nullptr, {488, 216, 129, 89}, "ZahlenDarstellungsArt",
+        {CONTROL(displayKind, ZahlenDarstellungsArt), nullptr, {488, 216, 129, 89}, "ZahlenDarstellungsArt",
          plain, 3, {"Normal", "Ingieneuring", "Wissenschaftlich"}},
     };
     // clang-format on
@@ -176,26 +180,25 @@ void ApplyLook(QWidget* control, const Look& look) {
     }
 }
 
-QWidget* Create(Window& window, const ControlRow& row) {
-    QWidget* parent = row.parent ? static_cast<QWidget*>(window.*row.parent) : &window;
+QWidget* Create(QWidget& form, const ControlRow& row) {
+    QWidget* parent = row.parent ? static_cast<QWidget*>(*row.parent) : &form;
     return std::visit(
-        [&](auto member) -> QWidget* {
-            using Control =
-                std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-            auto* control = new Control(parent);
-            window.*member = control;
+        [&](auto slot) -> QWidget* {
+            auto* control =
+                new std::remove_pointer_t<std::remove_pointer_t<decltype(slot)>>(parent);
+            *slot = control;
             Configure(control, row);
             return control;
         },
         row.control);
 }
 
-QWidget* ControlOf(Window& window, const ControlRow& row) {
-    return std::visit([&](auto member) -> QWidget* { return window.*member; }, row.control);
+QWidget* ControlOf(const ControlRow& row) {
+    return std::visit([](auto slot) -> QWidget* { return *slot; }, row.control);
 }
 
 // Tab moves through a container's children in their order, into each group box in turn.
-void AppendTabStops(Window& window, const std::vector<ControlRow>& rows, QGroupBox* Window::*parent,
+void AppendTabStops(const std::vector<ControlRow>& rows, QGroupBox* const* parent,
                     QList<QWidget*>& chain) {
     std::vector<const ControlRow*> children;
     for (const ControlRow& row : rows) {
@@ -205,17 +208,15 @@ void AppendTabStops(Window& window, const std::vector<ControlRow>& rows, QGroupB
     }
     std::ranges::sort(children, {}, &ControlRow::tab);
     for (const ControlRow* child : children) {
-        if (const auto* box = std::get_if<QGroupBox * Window::*>(&child->control)) {
-            AppendTabStops(window, rows, *box, chain);
-        } else if (const auto* group = std::get_if<RadioGroup * Window::*>(&child->control)) {
-            chain.append(window.**group);
+        if (const auto* box = std::get_if<QGroupBox**>(&child->control)) {
+            AppendTabStops(rows, *box, chain);
         } else {
-            chain.append(ControlOf(window, *child));
+            chain.append(ControlOf(*child));
         }
     }
 }
 
-void SetUpForm(Window& window) {
+void SetUpForm(QWidget& window) {
     window.setObjectName("frm_KomplexeRechnung");
     window.setFixedSize(kClientWidth, kClientHeight);
     window.setFont(FontOf(kWindowFont));
@@ -238,19 +239,21 @@ void SetUpFixedFrame(QWidget& topLevel) {
     }
 }
 
-void BuildWindow(Window& window) {
-    SetUpForm(window);
-    SetUpFixedFrame(window);
-    const std::vector<ControlRow> rows = ControlTable();
+FormControls BuildForm(QWidget& form) {
+    SetUpForm(form);
+    SetUpFixedFrame(form);
+    FormControls controls;
+    const std::vector<ControlRow> rows = ControlTable(controls);
     for (const ControlRow& row : rows) {
-        QWidget* control = Create(window, row);
+        QWidget* control = Create(form, row);
         control->setObjectName(row.name);
         control->setGeometry(row.geometry);
         ApplyLook(control, row.look);
     }
     QList<QWidget*> chain;
-    AppendTabStops(window, rows, nullptr, chain);
+    AppendTabStops(rows, nullptr, chain);
     for (qsizetype stop = 1; stop < chain.size(); ++stop) {
         QWidget::setTabOrder(chain[stop - 1], chain[stop]);
     }
+    return controls;
 }

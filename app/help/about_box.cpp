@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/about_box.h"
 
-#include "app/program_info.h"
+#include "app/help/program_info.h"
 #include "phasomat_version.h"
 
 QMessageBox* MakeAboutBox(QWidget* parent) {

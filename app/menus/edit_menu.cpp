@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 
-#include "app/form/keyboard_path.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/form/keyboard_path.h"
 #include "app/menus/menus.h"
 
 void FillEditMenu(QMenu& menu, const MenuHost& host) {
@@ -20,11 +20,11 @@ void FillEditMenu(QMenu& menu, const MenuHost& host) {
     const struct {
         const char* text;
         QKeySequence keys;
-        QWidget* target;
+        Tfrm_KomplexeRechnung::KeyboardTarget target;
     } paths[] = {
-        {"In Operand &1", kToOperand1Keys, form.RealImag_txt1},
-        {"In Operand &2", kToOperand2Keys, form.RealImag_txt2},
-        {"In den &Speicher", kToMemoryKeys, form.ListBox1},
+        {"In Operand &1", kToOperand1Keys, Tfrm_KomplexeRechnung::KeyboardTarget::Operand1},
+        {"In Operand &2", kToOperand2Keys, Tfrm_KomplexeRechnung::KeyboardTarget::Operand2},
+        {"In den &Speicher", kToMemoryKeys, Tfrm_KomplexeRechnung::KeyboardTarget::MemoryList},
     };
     for (const auto& path : paths) {
         QAction* action = menu.addAction(QString::fromUtf8(path.text));

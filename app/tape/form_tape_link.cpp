@@ -9,7 +9,8 @@ FormTapeLink::FormTapeLink(QMainWindow& window, Tfrm_KomplexeRechnung& form)
     : window_(window), form_(form) {}
 
 phasomat::calc::TapeContext FormTapeLink::Context() const {
-    return phasomat::calc::ContextOf(form_.State(), form_.MemoryLineCount());
+    const phasomat::calc::CalculatorState& state = form_.State();
+    return phasomat::calc::ContextOf(state, static_cast<int>(state.MemoryLines.size()));
 }
 
 void FormTapeLink::SendToOperand(int operand, const phasomat::calc::ComplexValue& value) {

@@ -29,7 +29,7 @@ struct TapeLine {
     LineState State = LineState::Valid;
     ComplexValue Value;           // as "=" leaves ResultValue; zero unless Valid
     std::string ComponentText;    // RealImag_AusTxt's text, "Fehler!" when Failed
-    std::string ExponentialText;  // Expotential_AusTxt2's text: the angle in -180..180
+    std::string ExponentialText;  // Expotential_AusTxt2's text: the angle as it shows it
     std::string Message;          // when Refused: German, ending in "(Spalte n)" if it has one
     int Column = 0;               // 1-based character column of Message, 0 for none
 };

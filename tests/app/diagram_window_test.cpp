@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "app/application_setup.h"
-#include "app/widgets/colours.h"
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/window_placement.h"
+#include "app/widgets/colours.h"
 #include "tests/app/window_driver.h"
 
 using phasomat::diagram::Arrow;

@@ -5,6 +5,7 @@
 #include "app/application_setup.h"
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/main_window.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"
 
@@ -42,8 +43,9 @@ void DiagramXvfbTest::ctrlDOpensAndClosesItAndEscapeClosesIt() {
     QVERIFY(entry->isCheckable());
 
     // From a text field, which has keys of its own.
-    QVERIFY(Xdotool(PointerTo(form.Edit_Real) + QStringList{"click", "1"}));
-    QTRY_VERIFY_WITH_TIMEOUT(form.Edit_Real->hasFocus(), kEventsArrive);
+    QVERIFY(
+        Xdotool(PointerTo(FormControl<EditField>(form, "Edit_Real")) + QStringList{"click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(FormControl<EditField>(form, "Edit_Real")->hasFocus(), kEventsArrive);
     QVERIFY(Keys("ctrl+d"));
     Tfrm_Zeigerdiagramm* diagram = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -53,8 +55,8 @@ void DiagramXvfbTest::ctrlDOpensAndClosesItAndEscapeClosesIt() {
     QVERIFY(entry->isChecked());
     // A view beside the work: the keys stay with the calculator.
     QCOMPARE(QApplication::activeWindow(), &mainWindow);
-    QVERIFY(form.Edit_Real->hasFocus());
-    QCOMPARE(form.Edit_Real->text(), "10");
+    QVERIFY(FormControl<EditField>(form, "Edit_Real")->hasFocus());
+    QCOMPARE(FormControl<EditField>(form, "Edit_Real")->text(), "10");
     // Beside the main window, on a screen with room for both.
     QVERIFY(diagram->frameGeometry().left() > mainWindow.frameGeometry().right());
 
@@ -71,8 +73,9 @@ void DiagramXvfbTest::ctrlDOpensAndClosesItAndEscapeClosesIt() {
     QVERIFY(Keys("ctrl+d"));
     QTRY_VERIFY_WITH_TIMEOUT(!diagram->isVisible(), kEventsArrive);
 
-    QVERIFY(Xdotool(PointerTo(form.Edit_Real) + QStringList{"click", "1"}));
-    QTRY_VERIFY_WITH_TIMEOUT(form.Edit_Real->hasFocus(), kEventsArrive);
+    QVERIFY(
+        Xdotool(PointerTo(FormControl<EditField>(form, "Edit_Real")) + QStringList{"click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(FormControl<EditField>(form, "Edit_Real")->hasFocus(), kEventsArrive);
     QVERIFY(Keys("ctrl+d"));
     QTRY_VERIFY_WITH_TIMEOUT(diagram->isVisible(), kEventsArrive);
     QCOMPARE(diagram->pos(), place);

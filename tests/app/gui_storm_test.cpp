@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "app/application_setup.h"
+#include "tests/app/form_control.h"
 #include "tests/app/storm_actions.h"
 #include "tests/app/storm_invariants.h"
 #include "tests/app/window_driver.h"
@@ -171,10 +172,11 @@ void GuiStormTest::survivesRandomUserActions() {
         if (QTest::currentTestFailed()) {
             return;
         }
-        fullListActions += driver.Window().ListBox1->LineCount() == 101;
+        fullListActions +=
+            FormControl<MemoryListBox>(driver.Window(), "ListBox1")->LineCount() == 101;
     }
     // At the end every line is recalled and compared with the entry behind it.
-    const int lines = driver.Window().ListBox1->LineCount();
+    const int lines = FormControl<MemoryListBox>(driver.Window(), "ListBox1")->LineCount();
     for (int line = 0; line < lines; ++line) {
         const WindowSnapshot before = TakeSnapshot(driver.Window());
         const int errorsBefore = driver.Errors().size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 
 // The keyboard path beside drag and drop: each key, with the focus on a drag source, must
@@ -29,7 +30,9 @@ QStringList Seen(WindowDriver& driver) {
         seen << field + ": " + driver.Text(field) + " " + driver.FontColour(field).name();
     }
     seen << driver.ListLines();
-    seen << "selected line " + QString::number(driver.Window().ListBox1->SelectedIndex());
+    seen << "selected line " +
+                QString::number(
+                    FormControl<MemoryListBox>(driver.Window(), "ListBox1")->SelectedIndex());
     seen << driver.Errors();
     return seen;
 }
@@ -62,7 +65,7 @@ void Prepare(WindowDriver& driver, const QStringList& steps) {
 // The drag the key stands for. A sign field is dragged with the right button, which toggles
 // nothing: the keys do not toggle either. The list is pressed on its selected line.
 void DragAsAUserWould(WindowDriver& driver, const QString& source, const QString& target) {
-    MemoryListBox* list = driver.Window().ListBox1;
+    MemoryListBox* list = FormControl<MemoryListBox>(driver.Window(), "ListBox1");
     if (source == "ListBox1" && list->SelectedIndex() >= 0) {
         QWidget* viewport = list->viewport();
         const QPoint line = driver.WindowPointOf(

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/application_setup.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 
 namespace {
@@ -95,7 +96,7 @@ void MemoryWindowTest::listOnItselfStoresNothing() {
     WindowDriver driver;
     driver.Drag("Edit_Real", "ListBox1");
     driver.ClickLine(0);
-    QCOMPARE(driver.Window().ListBox1->SelectedIndex(), 0);
+    QCOMPARE(FormControl<MemoryListBox>(driver.Window(), "ListBox1")->SelectedIndex(), 0);
     driver.Drag("ListBox1", "ListBox1");
     QCOMPARE(driver.ListLines(), QStringList{kStartInputLine});
     QCOMPARE(driver.Errors(), QStringList());
@@ -126,7 +127,7 @@ void MemoryWindowTest::labelReplacesTheTailAndKeepsTheSelection() {
     driver.TypeInto("Edit_Merker", "Pumpe");
     driver.Click("Button1");
     QCOMPARE(driver.ListLines()[1], kStartExponentialLine + "   //...Pumpe");
-    QCOMPARE(driver.Window().ListBox1->SelectedIndex(), 1);
+    QCOMPARE(FormControl<MemoryListBox>(driver.Window(), "ListBox1")->SelectedIndex(), 1);
     driver.TypeInto("Edit_Merker", "");
     driver.Click("Button1");
     QCOMPARE(driver.ListLines(), (QStringList{kStartInputLine, kStartExponentialLine}));
@@ -147,7 +148,7 @@ void MemoryWindowTest::clearedListStartsOverAtTheFirstEntry() {
     driver.Drag("Edit_Real", "ListBox1");
     driver.Click("clear_Speicher");
     QCOMPARE(driver.ListLines(), QStringList());
-    QCOMPARE(driver.Window().ListBox1->SelectedIndex(), -1);
+    QCOMPARE(FormControl<MemoryListBox>(driver.Window(), "ListBox1")->SelectedIndex(), -1);
     driver.Drag("Edit_ZBetrag", "ListBox1");
     driver.ClickLine(0);
     driver.Drag("ListBox1", "RealImag_txt1");

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "tests/app/form_control.h"
+
 namespace {
 
 // Pressed at random; "clear_Speicher" has an action of its own, rare enough that the list
@@ -176,7 +178,7 @@ void StormActions::AddPressReleaseEffects(StormAction& action, const QString& fr
 }
 
 void StormActions::PressOnLine(int line, Qt::MouseButton button) {
-    MemoryListBox* list = driver_.Window().ListBox1;
+    MemoryListBox* list = FormControl<MemoryListBox>(driver_.Window(), "ListBox1");
     list->scrollToItem(list->item(line));
     const QPoint point =
         driver_.WindowPointOf(list->viewport(), list->visualItemRect(list->item(line)).center());
@@ -184,7 +186,7 @@ void StormActions::PressOnLine(int line, Qt::MouseButton button) {
 }
 
 void StormActions::PressOn(const QString& control, Qt::MouseButton button, QString& described) {
-    const int lines = driver_.Window().ListBox1->LineCount();
+    const int lines = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->LineCount();
     if (control == "ListBox1" && lines > 0 && Pick(random_, 5) != 0) {
         const int line = static_cast<int>(Pick(random_, lines));
         described += QString(" line %1").arg(line);
@@ -392,7 +394,7 @@ StormAction StormActions::Click(const QString& button) {
 }
 
 StormAction StormActions::ClickLine() {
-    const int lines = driver_.Window().ListBox1->LineCount();
+    const int lines = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->LineCount();
     if (lines == 0) {
         return ClickButton();
     }
@@ -402,14 +404,14 @@ StormAction StormActions::ClickLine() {
     PressOnLine(line, Qt::LeftButton);
     driver_.Release("ListBox1");
     action.mayChange << "ListBox1 selected";
-    if (driver_.Window().ListBox1->SelectedIndex() != line) {
+    if (FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->SelectedIndex() != line) {
         action.failure = "the click did not select the line";
     }
     return action;
 }
 
 StormAction StormActions::RecallRandomLine() {
-    const int lines = driver_.Window().ListBox1->LineCount();
+    const int lines = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->LineCount();
     return lines == 0 ? ClickLine() : RecallLine(static_cast<int>(Pick(random_, lines)));
 }
 
@@ -433,7 +435,7 @@ StormAction StormActions::RecallLine(int line) {
     }
     const QString recalled =
         "Z= " + driver_.Text("RealImag_txt1") + " = " + driver_.Text("Expotential_txt2");
-    QString shown = driver_.Window().ListBox1->Line(line);
+    QString shown = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->Line(line);
     if (const int label = shown.indexOf("   //..."); label >= 0) {
         shown.truncate(label);
     }

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/app/form_control.h"
+
 const QStringList& ControlNames() {
     static const QStringList names{
         "GroupBox1",
@@ -78,8 +80,9 @@ QColor WindowDriver::FontColour(const QString& name) const {
 
 QStringList WindowDriver::ListLines() const {
     QStringList lines;
-    for (int line = 0; line < window_.Form().ListBox1->LineCount(); ++line) {
-        lines.append(window_.Form().ListBox1->Line(line));
+    for (int line = 0; line < FormControl<MemoryListBox>(window_.Form(), "ListBox1")->LineCount();
+         ++line) {
+        lines.append(FormControl<MemoryListBox>(window_.Form(), "ListBox1")->Line(line));
     }
     return lines;
 }
@@ -140,7 +143,7 @@ void WindowDriver::PressEscape() {
 }
 
 void WindowDriver::ClickLine(int line) {
-    MemoryListBox* list = window_.Form().ListBox1;
+    MemoryListBox* list = FormControl<MemoryListBox>(window_.Form(), "ListBox1");
     const QRect rect = list->visualItemRect(list->item(line));
     const QPoint point = WindowPointOf(list->viewport(), rect.center());
     QTest::mousePress(Handle(), Qt::LeftButton, {}, point);

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "app/form/Tfrm_KomplexeRechnung.h"
-#include "app/messages/error_display.h"
 #include "app/main_window.h"
+#include "app/messages/error_display.h"
 
 // Keeps the texts the window would have shown in error boxes.
 class RecordingErrorDisplay : public ErrorDisplay {

@@ -7,8 +7,9 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"
 
@@ -82,21 +83,24 @@ void WindowHidpiTest::initTestCase() {
         focus->setFocus();
         QVERIFY(Xdotool({"key", keys}));
     };
-    press(window_->Edit_Real, "ctrl+1");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->RealImag_txt1->text(), "10,0 +j 30,0", kEventsArrive);
-    press(window_->Edit_Real, "ctrl+m");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->ListBox1->LineCount(), 1, kEventsArrive);
-    press(window_->Edit_ZBetrag, "ctrl+2");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->RealImag_txt2->text(), "4,330127 +j 2,5", kEventsArrive);
-    window_->Berechnen->click();
-    QCOMPARE(window_->RealImag_AusTxt->text(), "14,330127 +j 32,5");
+    press(FormControl<EditField>(*window_, "Edit_Real"), "ctrl+1");
+    QTRY_COMPARE_WITH_TIMEOUT(FormControl<EditField>(*window_, "RealImag_txt1")->text(),
+                              "10,0 +j 30,0", kEventsArrive);
+    press(FormControl<EditField>(*window_, "Edit_Real"), "ctrl+m");
+    QTRY_COMPARE_WITH_TIMEOUT(FormControl<MemoryListBox>(*window_, "ListBox1")->LineCount(), 1,
+                              kEventsArrive);
+    press(FormControl<EditField>(*window_, "Edit_ZBetrag"), "ctrl+2");
+    QTRY_COMPARE_WITH_TIMEOUT(FormControl<EditField>(*window_, "RealImag_txt2")->text(),
+                              "4,330127 +j 2,5", kEventsArrive);
+    FormControl<QPushButton>(*window_, "Berechnen")->click();
+    QCOMPARE(FormControl<EditField>(*window_, "RealImag_AusTxt")->text(), "14,330127 +j 32,5");
 }
 
 void WindowHidpiTest::keepsItsLayoutAndRendersAtTwiceTheDensity() {
     QCOMPARE(window_->devicePixelRatio(), 2.0);
     QCOMPARE(window_->size(), QSize(650, 382));
-    QCOMPARE(window_->RealImag_txt1->geometry(), QRect(16, 24, 161, 21));
-    QCOMPARE(window_->ListBox1->geometry(), QRect(8, 16, 457, 81));
+    QCOMPARE(FormControl<EditField>(*window_, "RealImag_txt1")->geometry(), QRect(16, 24, 161, 21));
+    QCOMPARE(FormControl<MemoryListBox>(*window_, "ListBox1")->geometry(), QRect(8, 16, 457, 81));
 
     // What the X server shows, once the result's lime text has reached it.
     QImage shot;
@@ -111,7 +115,8 @@ void WindowHidpiTest::keepsItsLayoutAndRendersAtTwiceTheDensity() {
                 ->grabWindow(mainWindow_->winId(), form.x(), form.y(), form.width(), form.height())
                 .toImage();
         for (int x = 2; x < 60; ++x) {
-            if (colourAt(window_->RealImag_AusTxt, {x, 10}) == QColor(0, 255, 0)) {
+            if (colourAt(FormControl<EditField>(*window_, "RealImag_AusTxt"), {x, 10}) ==
+                QColor(0, 255, 0)) {
                 return true;
             }
         }
@@ -122,9 +127,12 @@ void WindowHidpiTest::keepsItsLayoutAndRendersAtTwiceTheDensity() {
     QCOMPARE(shot.size(), QSize(1300, 764));
     // Each colour where the layout puts it, in device pixels.
     QCOMPARE(colourAt(window_, {2, 380}), QColor(192, 192, 192));
-    QCOMPARE(colourAt(window_->ListBox1, {440, 70}), QColor(128, 255, 255));
-    QCOMPARE(colourAt(window_->Expotential_AusTxt1, {160, 10}), QColor(0, 0, 0));
-    QCOMPARE(colourAt(window_->Edit_Merker, {130, 10}), QColor(255, 255, 255));
+    QCOMPARE(colourAt(FormControl<MemoryListBox>(*window_, "ListBox1"), {440, 70}),
+             QColor(128, 255, 255));
+    QCOMPARE(colourAt(FormControl<EditField>(*window_, "Expotential_AusTxt1"), {160, 10}),
+             QColor(0, 0, 0));
+    QCOMPARE(colourAt(FormControl<EditField>(*window_, "Edit_Merker"), {130, 10}),
+             QColor(255, 255, 255));
 }
 
 void WindowHidpiTest::noTextIsClipped() {

@@ -11,6 +11,7 @@
 
 #include "app/application_setup.h"
 #include "app/widgets/colours.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 
 // The window as it opens: its frame, controls, start texts, looks and tab order, and the
@@ -165,7 +166,7 @@ void WindowLayoutTest::startSelectionsAreAdditionAndNormal() {
     }
     QCOMPARE(itemsAndChecks, (QStringList{"+ checked", "-", "*", "/", "Normal checked",
                                           "Ingieneuring", "Wissenschaftlich"}));
-    QCOMPARE(driver.Window().ListBox1->LineCount(), 0);
+    QCOMPARE(FormControl<MemoryListBox>(driver.Window(), "ListBox1")->LineCount(), 0);
 }
 
 void WindowLayoutTest::colours_data() {

@@ -9,11 +9,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/diagram/Tfrm_Zeigerdiagramm.h"
-#include "app/messages/error_display.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/main_window.h"
+#include "app/messages/error_display.h"
+#include "tests/app/form_control.h"
 #include "tests/app/x_pointer.h"
 
 namespace {
@@ -24,11 +25,15 @@ constexpr int kEventsArrive = 30000;
 bool WorkTheExample(Tfrm_KomplexeRechnung& window) {
     const QStringList press{"mousedown", "1"};
     const QStringList release{"mouseup", "1"};
-    return Xdotool(PointerTo(window.Edit_Real) + press + PointerTo(window.RealImag_txt1) + release +
-                   PointerTo(window.Edit_ZBetrag) + press + PointerTo(window.RealImag_txt2) +
-                   release + PointerTo(window.Berechnen) + QStringList{"click", "1"}) &&
-           QTest::qWaitFor([&] { return !window.RealImag_AusTxt->text().isEmpty(); },
-                           kEventsArrive);
+    return Xdotool(PointerTo(FormControl<EditField>(window, "Edit_Real")) + press +
+                   PointerTo(FormControl<EditField>(window, "RealImag_txt1")) + release +
+                   PointerTo(FormControl<EditField>(window, "Edit_ZBetrag")) + press +
+                   PointerTo(FormControl<EditField>(window, "RealImag_txt2")) + release +
+                   PointerTo(FormControl<QPushButton>(window, "Berechnen")) +
+                   QStringList{"click", "1"}) &&
+           QTest::qWaitFor(
+               [&] { return !FormControl<EditField>(window, "RealImag_AusTxt")->text().isEmpty(); },
+               kEventsArrive);
 }
 
 // The diagram beside the window, taken from the screen as a user sees the two.

@@ -3,19 +3,22 @@
 
 #include <QSet>
 
+#include "tests/app/form_control.h"
+
 WindowSnapshot TakeSnapshot(const Tfrm_KomplexeRechnung& window) {
     WindowSnapshot snapshot;
     for (const EditField* field : window.findChildren<EditField*>()) {
         snapshot.insert(field->objectName(), field->text());
         snapshot.insert(ColourAspect(field->objectName()), field->FontColour().name());
     }
-    const MemoryListBox* list = window.ListBox1;
+    const MemoryListBox* list = FormControl<MemoryListBox>(window, "ListBox1");
     snapshot.insert("ListBox1 lines", QString::number(list->LineCount()));
     for (int line = 0; line < list->LineCount(); ++line) {
         snapshot.insert(LineAspect(line), list->Line(line));
     }
     snapshot.insert("ListBox1 selected", QString::number(list->SelectedIndex()));
-    for (const RadioGroup* group : {window.Operator, window.ZahlenDarstellungsArt}) {
+    for (const RadioGroup* group : {FormControl<RadioGroup>(window, "Operator"),
+                                    FormControl<RadioGroup>(window, "ZahlenDarstellungsArt")}) {
         snapshot.insert(group->objectName(), QString::number(group->ItemIndex()));
     }
     return snapshot;

@@ -4,6 +4,7 @@
 #include "app/application_setup.h"
 #include "app/drag/drag_cursors.h"
 #include "app/main_window.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"
 
@@ -134,13 +135,17 @@ void WindowWaylandTest::dragComputeThenSurviveTheTitleBar() {
         QVERIFY(Xdotool({"mouseup", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(ShownCursor().isNull(), kEventsArrive);
     };
-    drag(form.Edit_Real, form.RealImag_txt1);
+    drag(FormControl<EditField>(form, "Edit_Real"), FormControl<EditField>(form, "RealImag_txt1"));
     QVERIFY(!QTest::currentTestFailed());
-    drag(form.Edit_ZBetrag, form.RealImag_txt2);
+    drag(FormControl<EditField>(form, "Edit_ZBetrag"),
+         FormControl<EditField>(form, "RealImag_txt2"));
     QVERIFY(!QTest::currentTestFailed());
-    QVERIFY(Xdotool(pointerToControl(form.Berechnen) + QStringList{"click", "1"}));
-    QTRY_COMPARE_WITH_TIMEOUT(form.RealImag_AusTxt->text(), "14,330127 +j 32,5", kEventsArrive);
-    QCOMPARE(form.Expotential_AusTxt1->text(), "35,519045 *e^j 66,206023");
+    QVERIFY(Xdotool(pointerToControl(FormControl<QPushButton>(form, "Berechnen")) +
+                    QStringList{"click", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(FormControl<EditField>(form, "RealImag_AusTxt")->text(),
+                              "14,330127 +j 32,5", kEventsArrive);
+    QCOMPARE(FormControl<EditField>(form, "Expotential_AusTxt1")->text(),
+             "35,519045 *e^j 66,206023");
     QCOMPARE(errors.Shown, QStringList());
 
     const auto shown = [&] {

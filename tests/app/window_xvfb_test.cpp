@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/application_setup.h"
 #include "app/drag/drag_cursors.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"
 
@@ -45,30 +46,37 @@ void WindowXvfbTest::dragBothInputGroupsOntoTheOperandsAndCompute() {
     // shows that the control under the pointer is asked, not the grabbing source.
     const auto drag = [&](const QWidget* from, const QWidget* to) {
         QVERIFY(Xdotool(PointerTo(from) + QStringList{"mousedown", "1"} +
-                        PointerTo(window.Edit_Merker)));
+                        PointerTo(FormControl<EditField>(window, "Edit_Merker"))));
         QTRY_VERIFY_WITH_TIMEOUT(ShownCursor() == noDrop, kEventsArrive);
         QVERIFY(Xdotool(PointerTo(to)));
         QTRY_VERIFY_WITH_TIMEOUT(ShownCursor() == severalItems, kEventsArrive);
         QVERIFY(Xdotool({"mouseup", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(ShownCursor().isNull(), kEventsArrive);
     };
-    drag(window.Edit_Real, window.RealImag_txt1);
+    drag(FormControl<EditField>(window, "Edit_Real"),
+         FormControl<EditField>(window, "RealImag_txt1"));
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(window.RealImag_txt1->text(), "10,0 +j 30,0");
-    QCOMPARE(window.Expotential_txt1->text(), "31,622777 *e^j 71,565051");
-    drag(window.Edit_ZBetrag, window.RealImag_txt2);
+    QCOMPARE(FormControl<EditField>(window, "RealImag_txt1")->text(), "10,0 +j 30,0");
+    QCOMPARE(FormControl<EditField>(window, "Expotential_txt1")->text(),
+             "31,622777 *e^j 71,565051");
+    drag(FormControl<EditField>(window, "Edit_ZBetrag"),
+         FormControl<EditField>(window, "RealImag_txt2"));
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(window.RealImag_txt2->text(), "4,330127 +j 2,5");
-    QCOMPARE(window.Expotential_txt2->text(), "5,0 *e^j 30,0");
+    QCOMPARE(FormControl<EditField>(window, "RealImag_txt2")->text(), "4,330127 +j 2,5");
+    QCOMPARE(FormControl<EditField>(window, "Expotential_txt2")->text(), "5,0 *e^j 30,0");
 
-    QVERIFY(Xdotool(PointerTo(window.Berechnen) + QStringList{"click", "1"}));
-    QTRY_COMPARE_WITH_TIMEOUT(window.RealImag_AusTxt->text(), "14,330127 +j 32,5", kEventsArrive);
-    QCOMPARE(window.Expotential_AusTxt1->text(), "35,519045 *e^j 66,206023");
-    QCOMPARE(window.Expotential_AusTxt2->text(), "35,519045 *e^j 66,206023");
+    QVERIFY(Xdotool(PointerTo(FormControl<QPushButton>(window, "Berechnen")) +
+                    QStringList{"click", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(FormControl<EditField>(window, "RealImag_AusTxt")->text(),
+                              "14,330127 +j 32,5", kEventsArrive);
+    QCOMPARE(FormControl<EditField>(window, "Expotential_AusTxt1")->text(),
+             "35,519045 *e^j 66,206023");
+    QCOMPARE(FormControl<EditField>(window, "Expotential_AusTxt2")->text(),
+             "35,519045 *e^j 66,206023");
     QCOMPARE(errors.Shown, QStringList());
 }
 

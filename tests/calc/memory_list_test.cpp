@@ -5,7 +5,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "calc/saved_list.h"
 #include "calculator_test_support.h"
 
 namespace phasomat::calc {
@@ -107,6 +109,37 @@ TEST_F(MemoryList, LineShowsBothFormsInTheModeOfTheMoment) {
     EXPECT_EQ(MemoryLineText(state, 0), "Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051");
     state.DisplayMode = 2;
     EXPECT_EQ(MemoryLineText(state, 0), "Z= 1,0000E+01 +j 3,0000E+01 = 3,1623E+01 *e^j 7,1565E+01");
+}
+
+// The list's lines live beside their entries: a store appends its line, a label changes only
+// its line, a clear drops the lines and keeps the entries, so the next store reuses entry 0.
+TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
+    state.Operand1 = {1, 2, 0, 0};
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    state.Operand1 = {3, 4, 0, 0};
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    EXPECT_FALSE(AppendToMemoryList(state, DragSource::ListBox1));
+    LabelMemoryLine(state, 1, "Motor");
+
+    EXPECT_EQ(state.MemoryLines,
+              (std::vector<std::string>{"Z= 1,0 +j 2,0 = 0,0 *e^j 0,0",
+                                        "Z= 3,0 +j 4,0 = 0,0 *e^j 0,0   //...Motor"}));
+    EXPECT_EQ(SavedLines(state)[1].Value.Re, 3);
+
+    ClearMemoryList(state);
+    EXPECT_TRUE(state.MemoryLines.empty());
+    EXPECT_EQ(state.Memory.Entry(1).Re, 3);
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    EXPECT_EQ(state.Memory.Entry(0).Re, 3);
+}
+
+// A restored list longer than the table is refused before it replaces the list shown.
+TEST_F(MemoryList, RestoreRefusesMoreLinesThanEntries) {
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    const std::vector<SavedLine> tooMany(102, SavedLine{"Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}});
+
+    EXPECT_EQ(FaultMessage([&] { RestoreMemoryList(state, tooMany); }), "Bereichsüberschreitung");
+    EXPECT_EQ(state.MemoryLines.size(), 1u);
 }
 
 struct LabelCase {
