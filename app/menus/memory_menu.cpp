@@ -34,9 +34,10 @@ protected:
 bool ConfirmRemoval(QWidget* parent) {
     return QMessageBox::question(
                parent, QStringLiteral("Phasomat"),
-               QStringLiteral("Die gesicherte Speicherliste wird gelöscht, und Änderungen werden "
-                              "nicht mehr gesichert; der nächste Start beginnt mit leerer "
-                              "Liste.\n\nDauerhaftes Sichern ausschalten?"),
+               QStringLiteral("Die gesicherte Speicherliste und der gesicherte Rechenstreifen "
+                              "werden gelöscht, und Änderungen werden nicht mehr gesichert; der "
+                              "nächste Start beginnt mit leerer Liste und leerem "
+                              "Rechenstreifen.\n\nDauerhaftes Sichern ausschalten?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

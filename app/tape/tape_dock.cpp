@@ -131,6 +131,7 @@ void TapeDock::SetShown(bool shown) {
         panel_->Input()->setFocus(Qt::ShortcutFocusReason);
     } else {
         dock_->hide();
+        link_->ShowInDiagram(nullptr);  // the diagram follows the form again
         FitWindow();
         FocusForm();
     }
