@@ -162,9 +162,8 @@ void TapeWindowTest::workedCircuitFollowsAnEditOfItsSource() {
     QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
     QCOMPARE(window.driver.Text("Expotential_txt1"), "5,900802 *e^j 317,527397");
     window.PressKeys(Qt::CTRL | Qt::Key_M);
-    QCOMPARE(window.driver.ListLines(),
-             QStringList("Z= " + window.Cell(2, TapeModel::Components) +
-                         " = 5,900802 *e^j 317,527397   //...I"));
+    QCOMPARE(window.driver.ListLines(), QStringList("Z= " + window.Cell(2, TapeModel::Components) +
+                                                    " = 5,900802 *e^j 317,527397   //...I"));
 
     window.PressKeys(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(window.Shown(), before);

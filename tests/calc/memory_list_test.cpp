@@ -133,6 +133,27 @@ TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     EXPECT_EQ(state.Memory.Entry(0).Re, 3);
 }
 
+// A value from beside the window (the Rechenstreifen) is stored as a drop of the component
+// result with that value would store it, under its label; a full list stores nothing.
+TEST_F(MemoryList, ValueIsStoredAsTheComponentResultWithItsLabel) {
+    const ComplexValue value{3, -4, 99, 99};  // only the components count
+    state.ResultValue = value;
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_AusTxt));
+    AppendValueToMemoryList(state, value, "I");
+    AppendValueToMemoryList(state, value, "");
+
+    ExpectSameValue(state.Memory.Entry(1), state.Memory.Entry(0));
+    EXPECT_EQ(state.MemoryLines[1], state.MemoryLines[0] + "   //...I");
+    EXPECT_EQ(state.MemoryLines[2], state.MemoryLines[0]);
+
+    while (state.MemoryLines.size() < MemoryTable::kEntries) {
+        AppendValueToMemoryList(state, value, "");
+    }
+    EXPECT_EQ(FaultMessage([&] { AppendValueToMemoryList(state, value, "voll"); }),
+              "Bereichsüberschreitung");
+    EXPECT_EQ(state.MemoryLines.size(), std::size_t{MemoryTable::kEntries});
+}
+
 // A restored list longer than the table is refused before it replaces the list shown.
 TEST_F(MemoryList, RestoreRefusesMoreLinesThanEntries) {
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
