@@ -76,13 +76,13 @@ std::string SpokenMemoryValue(std::string_view line) {
     value.remove_prefix(kMemoryLineStart.size());
     std::string spoken;
     if (const std::size_t joint = value.find(kMemoryFormsJoint); joint != std::string_view::npos) {
-        spoken = SpokenForm(value.substr(0, joint)) + "; " +
+        spoken = SpokenForm(value.substr(0, joint)) + ". " +
                  SpokenForm(value.substr(joint + kMemoryFormsJoint.size()));
     } else {
         spoken = SpokenForm(value);
     }
     if (marker != std::string_view::npos) {
-        spoken += "; Merker " + std::string(LabelOf(line));
+        spoken += ". Merker " + std::string(LabelOf(line));
     }
     return spoken;
 }
@@ -120,6 +120,9 @@ std::string SpokenValue(std::string_view text) {
     if (text.empty()) {
         return "leer";
     }
+    if (text == "+" || text == "-") {
+        return text == "+" ? "plus" : "minus";
+    }
     if (text == kFailedResult) {
         return "Fehler: Division durch null";
     }
@@ -147,7 +150,7 @@ std::string LinePosition(int line, int lineCount) {
 }
 
 std::string SpokenMemoryLine(std::string_view lineText, int line, int lineCount) {
-    return SpokenValue(lineText) + "; " + LinePosition(line, lineCount);
+    return SpokenValue(lineText) + ". " + LinePosition(line, lineCount);
 }
 
 std::string StoredAnnouncement(int lineCount) {

@@ -8,7 +8,8 @@ namespace phasomat::calc {
 
 // The window's texts as a German voice should say them. A voice reads "+j" as a preposition
 // or not at all, "*e^j" as "Stern e Dach j" and "E+02" letter by letter; these say them in
-// words. The decimal separator stays: voices read "14,330127" as a decimal number.
+// words. The decimal separator stays: voices read "14,330127" as a decimal number. A text read
+// where the focus is has no semicolon, which Orca's punctuation level may have read out.
 
 // A number as a field writes it: "-31,6987E+00" is "minus 31,6987", "1,5811E+02" is
 // "1,5811 mal zehn hoch 2", a whole number's ",0" is left out ("10,0" is "10"). Any other
@@ -17,7 +18,7 @@ std::string SpokenNumber(std::string_view number);
 
 // Any value text of the window: a number, a component text "a +j b" ("a plus j b", "a minus j
 // b"), an exponential text "m *e^j p" ("Betrag m, Winkel p Grad"), a memory line (both forms
-// and its label), the failed result "Fehler!". An empty text is "leer".
+// and its label), a sign, the failed result "Fehler!". An empty text is "leer".
 std::string SpokenValue(std::string_view text);
 
 // What is said after "=" or an operation: both forms of the result, or the failure.

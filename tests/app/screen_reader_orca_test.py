@@ -47,12 +47,14 @@ AudioALSADevice "null"
 """
 
 # Orca's warnings (an event it cannot speak, among them) go to its standard error output; no
-# braille display is there to warn about.
+# braille display is there to warn about. The names of the keys pressed are not spoken: on a
+# busy machine their echo comes late and cuts off what the program had Orca say.
 ORCA_CUSTOMIZATIONS = """\
 import orca.debug
 import orca.settings
 orca.debug.debugLevel = orca.debug.LEVEL_WARNING
 orca.settings.enableBraille = False
+orca.settings.enableKeyEcho = False
 """
 
 
@@ -167,42 +169,82 @@ class Program:
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    # Keys in a quick row have Orca's answers to the earlier ones cut off the last one.
+    subprocess.run(["xdotool", "key", "--delay", "300", *names], check=True)
 
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-# The worked example by keys, step by step: what is pressed and what it is for.
+OPERAND_1 = "10 plus j 30; Betrag 31,622777, Winkel 71,565051 Grad"
+OPERAND_2 = "4,330127 plus j 2,5; Betrag 5, Winkel 30 Grad"
+RESULT = "14,330127 plus j 32,5; Betrag 35,519045, Winkel 66,206023 Grad"
+REFUSED = "„Summe“ ist keine Zahl, die eingefügt werden kann."
+# The memory list's lines, read where the focus is.
+LINE_1 = "10 plus j 30. Betrag 31,622777, Winkel 71,565051 Grad"
+LINE_2 = "4,330127 plus j 2,5. Betrag 5, Winkel 30 Grad"
+LINE_3 = "14,330127 plus j 32,5. Betrag 35,519045, Winkel 66,206023 Grad"
+DESCRIPTION = ("Rechner für komplexe Zahlen in Komponentenform und Exponentialform. Zahl "
+               "eintragen, mit Strg+1 oder Strg+2 in einen Operanden laden, mit der "
+               "Eingabetaste rechnen.")
+
+# The worked example by keys, step by step: what is pressed, and what must be heard then (each
+# a whole utterance, or a part of one where it ends in "…").
 WORKED_EXAMPLE = [
-    ("Fenster aktivieren", None),
-    ("Strg+A, 10 tippen", lambda: (keys("ctrl+a"), type_text("10"))),
-    ("Tab Tab", lambda: keys("Tab", "Tab")),
-    ("30 tippen", lambda: type_text("30")),
-    ("Strg+1", lambda: keys("ctrl+1")),
-    ("Strg+M", lambda: keys("ctrl+m")),
-    ("Tab Tab", lambda: keys("Tab", "Tab")),
-    ("5 tippen", lambda: type_text("5")),
-    ("Tab Tab", lambda: keys("Tab", "Tab")),
-    ("30 tippen", lambda: type_text("30")),
-    ("Strg+2", lambda: keys("ctrl+2")),
-    ("Strg+M", lambda: keys("ctrl+m")),
-    ("Tab ×12 bis Plus", lambda: keys(*["Tab"] * 12)),
-    ("Leertaste", lambda: keys("space")),
-    ("Eingabetaste", lambda: keys("Return")),
-    ("Umschalt+Tab ×2 zum Ergebnis", lambda: keys("shift+Tab", "shift+Tab")),
-    ("Strg+M", lambda: keys("ctrl+m")),
-    ("Umschalt+Tab ×8 in die Speicherliste", lambda: keys(*["shift+Tab"] * 8)),
-    ("Pfeil runter", lambda: keys("Down")),
-    ("Pfeil runter", lambda: keys("Down")),
-    ("Strg+1", lambda: keys("ctrl+1")),
-    ("Eingabetaste", lambda: keys("Return")),
-    ("Tab zum Merker, Summe tippen", lambda: (keys("Tab"), type_text("Summe"))),
-    ("Eingabetaste", lambda: keys("Return")),
-    ("Tab Tab zu Speicher leeren", lambda: keys("Tab", "Tab")),
-    ("Leertaste", lambda: keys("space")),
+    ("Fenster aktivieren", None, ["Phasomat Rahmen.", DESCRIPTION, "Realteil Text.", "10."]),
+    ("Umschalt+Tab ×2 zum leeren Ergebnis", lambda: keys("shift+Tab", "shift+Tab"),
+     ["leer.…"]),
+    ("Tab ×2 zurück", lambda: keys("Tab", "Tab"), ["Realteil Text.", "10 ausgewählt."]),
+    ("10 tippen", lambda: type_text("10"), []),
+    ("Tab Tab", lambda: keys("Tab", "Tab"), ["Imaginärteil Text.", "30 ausgewählt."]),
+    ("30 tippen", lambda: type_text("30"), []),
+    ("Strg+1", lambda: keys("ctrl+1"), ["Operand 1: " + OPERAND_1]),
+    ("Strg+M", lambda: keys("ctrl+m"), ["Im Speicher abgelegt, Zeile 1 von 1"]),
+    ("Tab Tab", lambda: keys("Tab", "Tab"), ["Betrag Text.", "5 ausgewählt."]),
+    ("5 tippen", lambda: type_text("5"), []),
+    ("Tab Tab", lambda: keys("Tab", "Tab"), ["Winkel in Grad Text.", "30 ausgewählt."]),
+    ("30 tippen", lambda: type_text("30"), []),
+    ("Strg+2", lambda: keys("ctrl+2"), ["Operand 2: " + OPERAND_2]),
+    ("Strg+M", lambda: keys("ctrl+m"), ["Im Speicher abgelegt, Zeile 2 von 2"]),
+    ("Tab ×12 bis Plus", lambda: keys(*["Tab"] * 12), ["Plus."]),
+    ("Leertaste", lambda: keys("space"), []),
+    ("Eingabetaste", lambda: keys("Return"), ["Ergebnis: " + RESULT]),
+    ("Umschalt+Tab ×2 zum Ergebnis", lambda: keys("shift+Tab", "shift+Tab"),
+     ["Ergebnis, Komponentenform nur lesbar Text.", "14,330127 plus j 32,5 ausgewählt."]),
+    ("Strg+M", lambda: keys("ctrl+m"), ["Im Speicher abgelegt, Zeile 3 von 3"]),
+    ("Umschalt+Tab ×8 in die Speicherliste", lambda: keys(*["shift+Tab"] * 8),
+     [LINE_1 + ". Zeile 1 von 3."]),
+    ("Pfeil runter", lambda: keys("Down"), [LINE_2 + ". Zeile 2 von 3."]),
+    ("Pfeil runter", lambda: keys("Down"), [LINE_3 + ". Zeile 3 von 3."]),
+    ("Strg+1", lambda: keys("ctrl+1"), ["Operand 1: " + RESULT]),
+    ("Eingabetaste", lambda: keys("Return"), ["Ergebnis: 18,660254 plus j 35; …"]),
+    ("Tab zum Merker, Summe tippen", lambda: (keys("Tab"), type_text("Summe")), []),
+    ("Eingabetaste", lambda: keys("Return"),
+     ["Merker gesetzt, Zeile 3 von 3: " + LINE_3 + ". Merker Summe"]),
+    ("Tab Tab zu Speicher leeren", lambda: keys("Tab", "Tab"), ["Speicher leeren Druckknopf."]),
+    ("Leertaste", lambda: keys("space"), ["Speicherliste geleert"]),
+    ("Umschalt+Tab ×2 zum Merker", lambda: keys("shift+Tab", "shift+Tab"), ["Merker Text."]),
+    ("3,5-2j tippen, kopieren, als Zahl einfügen",
+     lambda: (type_text("3,5-2j"), keys("ctrl+a", "ctrl+c", "ctrl+shift+v")),
+     ["Eingefügt: 3,5 minus j 2"]),
+    ("Summe tippen, kopieren, als Zahl einfügen",
+     lambda: (keys("ctrl+a"), type_text("Summe"), keys("ctrl+a", "ctrl+c", "ctrl+shift+v")),
+     [REFUSED + "…"]),
+    ("Escape", lambda: keys("Escape"), []),
 ]
+
+
+# Never heard: symbols read out, the noise of a selection left behind, the caption's address.
+# The message about a refused paste names the forms to type, symbols and all.
+NEVER_HEARD = ["+j", "*e^j", "Stern", "Dach", "Semikolon", "nicht mehr ausgewählt", "@"]
+LONE_SIGNS = ["+", "-", "+.", "-."]
+
+
+def heard_in(expected, lines):
+    if expected.endswith("…"):
+        return any(line.startswith(expected[:-1]) for line in lines)
+    return expected in lines
 
 
 class OrcaTest(unittest.TestCase):
@@ -216,7 +258,7 @@ class OrcaTest(unittest.TestCase):
 
     def hear_worked_example(self):
         heard = []
-        for step, action in WORKED_EXAMPLE:
+        for step, action, _ in WORKED_EXAMPLE:
             if action is None:
                 self.program.focus()
             else:
@@ -232,9 +274,23 @@ class OrcaTest(unittest.TestCase):
         return heard
 
     def test_worked_example_is_heard(self):
-        heard = dict(self.hear_worked_example()[:1])
-        self.assertIn("Phasomat Rahmen.", heard["Fenster aktivieren"])
-        self.assertIn("Realteil Text.", heard["Fenster aktivieren"])
+        heard = self.hear_worked_example()
+        missed = [(step, expected) for (step, lines), (_, _, expectations) in
+                  zip(heard, WORKED_EXAMPLE) for expected in expectations
+                  if not heard_in(expected, lines)]
+        wrong = [(step, line) for step, lines in heard for line in lines
+                 if line in LONE_SIGNS or (not line.startswith(REFUSED) and
+                                           any(symbol in line for symbol in NEVER_HEARD))]
+        transcript = "\n".join(f"[{step}] {' | '.join(lines)}" for step, lines in heard)
+        self.assertEqual(missed, [], transcript)
+        self.assertEqual(wrong, [], transcript)
+        # The window's description once, at its activation; the refused paste's message once.
+        for once in (DESCRIPTION, REFUSED):
+            self.assertEqual(sum(line.startswith(once) for _, lines in heard for line in lines),
+                             1, transcript)
+        # Nothing the program sent that Orca could not speak. (Orca warns of its own accord
+        # when a closed message box leaves it without a focus for a moment.)
+        self.assertEqual([line for line in self.speech.warnings() if "SPEECH" in line], [])
 
 
 if __name__ == "__main__":

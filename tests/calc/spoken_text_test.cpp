@@ -28,7 +28,9 @@ TEST(SpokenValue, SaysEveryValueTextInWords) {
         {"10,05", "10,05"},
         {"0,0", "0"},
         {"7", "7"},
-        {"+", "+"},
+        {"+", "plus"},
+        {"-", "minus"},
+        {"+-", "+-"},
         {"1,", "1,"},
         {"abc", "abc"},
         {"3E", "3E"},
@@ -36,9 +38,9 @@ TEST(SpokenValue, SaysEveryValueTextInWords) {
         {"", "leer"},
         {"Fehler!", "Fehler: Division durch null"},
         {"Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051",
-         "10 plus j 30; Betrag 31,622777, Winkel 71,565051 Grad"},
+         "10 plus j 30. Betrag 31,622777, Winkel 71,565051 Grad"},
         {"Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051   //...Last",
-         "10 plus j 30; Betrag 31,622777, Winkel 71,565051 Grad; Merker Last"},
+         "10 plus j 30. Betrag 31,622777, Winkel 71,565051 Grad. Merker Last"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpokenValue(c.text), c.spoken) << c.text;
@@ -53,11 +55,11 @@ TEST(SpokenAnnouncements, NameWhatHappenedInWords) {
               "Operand 1: 10 plus j 30; Betrag 31,622777, Winkel 71,565051 Grad");
     EXPECT_EQ(StoredAnnouncement(3), "Im Speicher abgelegt, Zeile 3 von 3");
     EXPECT_EQ(SpokenMemoryLine("Z= 7,0 +j 0,0 = 7,0 *e^j 0,0", 1, 2),
-              "7 plus j 0; Betrag 7, Winkel 0 Grad; Zeile 2 von 2");
+              "7 plus j 0. Betrag 7, Winkel 0 Grad. Zeile 2 von 2");
     EXPECT_EQ(LabelledAnnouncement("Z= 7,0 +j 0,0 = 7,0 *e^j 0,0   //...Last", 0, 2),
-              "Merker gesetzt, Zeile 1 von 2: 7 plus j 0; Betrag 7, Winkel 0 Grad; Merker Last");
+              "Merker gesetzt, Zeile 1 von 2: 7 plus j 0. Betrag 7, Winkel 0 Grad. Merker Last");
     EXPECT_EQ(LabelledAnnouncement("Z= 7,0 +j 0,0 = 7,0 *e^j 0,0", 0, 2),
-              "Merker entfernt, Zeile 1 von 2: 7 plus j 0; Betrag 7, Winkel 0 Grad");
+              "Merker entfernt, Zeile 1 von 2: 7 plus j 0. Betrag 7, Winkel 0 Grad");
     EXPECT_EQ(PastedAnnouncement(true, "3,5", "-", "2"), "Eingefügt: 3,5 minus j 2");
     EXPECT_EQ(PastedAnnouncement(false, "5", "+", "30"), "Eingefügt: Betrag 5, Winkel 30 Grad");
     EXPECT_EQ(PastedAnnouncement(false, "5", "-", "30"),
