@@ -130,18 +130,29 @@ median() {
 # figures FILE: the medians of the three columns.
 figures() { echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"; }
 
+# paired CALCULATOR FLOOR: the medians of the three ratios of the starts made next to each other,
+# which a change of the machine's load during the run disturbs less than the ratio of medians.
+paired() {
+    paste -d ' ' "$1" "$2" | awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$WORK/ratios"
+    figures "$WORK/ratios"
+}
+
 echo "Start-up under Xvfb, medians of $RUNS runs each, interleaved with the floor"
 printf "%-34s %16s %16s %16s\n" "" "to first paint" "peak memory" "processor time"
 for scenario in "${SCENARIOS[@]}"; do
     awk -v name="phasomat, ${DESCRIPTION[$scenario]}" \
         -v calculator="$(figures "$WORK/calculator-$scenario")" \
-        -v floor="$(figures "$WORK/floor-$scenario")" 'BEGIN {
+        -v floor="$(figures "$WORK/floor-$scenario")" \
+        -v paired="$(paired "$WORK/calculator-$scenario" "$WORK/floor-$scenario")" 'BEGIN {
             split(calculator, c, " ")
             split(floor, f, " ")
+            split(paired, p, " ")
             printf "%-34s %13.1f ms %12.1f MiB %13.1f ms\n", name, c[1], c[2] / 1024, c[3]
             printf "%-34s %13.1f ms %12.1f MiB %13.1f ms\n", "  floor (plain Qt) beside it", f[1],
                 f[2] / 1024, f[3]
             printf "%-34s %16.3f %16.3f %16.3f\n", "  ratio to the floor", c[1] / f[1],
                 c[2] / f[2], c[3] / f[3]
+            printf "%-34s %16.3f %16.3f %16.3f\n", "  ratio of neighbouring starts", p[1],
+                p[2], p[3]
         }'
 done
