@@ -46,7 +46,7 @@ private:
     const QString filePath_;
     QSettings settings_;
     QLockFile lock_;
-    bool claimed_ = false;  // ClaimList has run, or Open has taken its part
+    bool claimed_ = false;  // ClaimList has run, which it does once
     bool failing_ = false;  // the last write failed, and the user was told
     bool blocked_ = false;  // an unreadable file lies where the list would be written
 };
