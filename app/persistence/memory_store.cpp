@@ -60,15 +60,13 @@ std::vector<phasomat::calc::SavedLine> MemoryStore::Open() {
     if (!KeepsList()) {
         return {};
     }
-    if (!TakeLock() && lock_.error() == QLockFile::LockFailedError) {
-        messages_.ShowError(QStringLiteral(
-            "Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. Solange es läuft, "
-            "wird die Liste dieses Fensters nicht gesichert."));
-    }
+    // The writer replaces the file whole (atomic_file), so reading needs no lock.
     FileReading reading = ReadListFile(filePath_);
     if (reading.Problem.isEmpty()) {
         return std::move(reading.Lines);
     }
+    // Only the window that keeps the list may move the file aside.
+    ClaimList();
     const QString keptAs = lock_.isLocked() ? MoveAside() : QString();
     if (!keptAs.isEmpty()) {
         messages_.ShowError(QStringLiteral("Die gesicherte Speicherliste konnte nicht gelesen "
@@ -83,6 +81,18 @@ std::vector<phasomat::calc::SavedLine> MemoryStore::Open() {
                                 .arg(filePath_, reading.Problem));
     }
     return {};
+}
+
+void MemoryStore::ClaimList() {
+    if (claimed_ || !KeepsList()) {
+        return;
+    }
+    claimed_ = true;
+    if (!lock_.isLocked() && !TakeLock() && lock_.error() == QLockFile::LockFailedError) {
+        messages_.ShowError(QStringLiteral(
+            "Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. Solange es läuft, "
+            "wird die Liste dieses Fensters nicht gesichert."));
+    }
 }
 
 void MemoryStore::Save(const std::vector<phasomat::calc::SavedLine>& lines) {

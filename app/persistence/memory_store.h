@@ -18,9 +18,13 @@ public:
     explicit MemoryStore(ErrorDisplay& messages);
 
     // At start: the saved list, when the list is kept and its file can be read. An unreadable
-    // file is moved aside and the list starts empty. While another window keeps the list,
-    // this one reads it but saves nothing.
+    // file is moved aside and the list starts empty.
     std::vector<phasomat::calc::SavedLine> Open();
+    // Once the window is on the screen: becomes the one window that saves the list, or says
+    // that another window keeps it, and then this one reads it but saves nothing. Apart from
+    // Open, since taking the lock waits for the disk (the lock file is synced), which the
+    // start should not.
+    void ClaimList();
     // After every change of the list. A failed write leaves the file as it was; the next
     // change tries again.
     void Save(const std::vector<phasomat::calc::SavedLine>& lines);
@@ -42,6 +46,7 @@ private:
     const QString filePath_;
     QSettings settings_;
     QLockFile lock_;
+    bool claimed_ = false;  // ClaimList has run, which it does once
     bool failing_ = false;  // the last write failed, and the user was told
     bool blocked_ = false;  // an unreadable file lies where the list would be written
 };
