@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "app/accessibility/accessible_edit_field.h"
 #include "app/accessibility/accessible_memory_list.h"
 #include "app/accessibility/accessible_radio_group.h"
+#include "app/accessibility/screen_reader_events.h"
 #include "app/help/program_info.h"
 
 void SetUpApplication() {
@@ -21,4 +23,6 @@ void SetUpApplication() {
     QFont::insertSubstitution("Courier", "Liberation Mono");
     InstallRadioGroupAccessibility();
     InstallMemoryListAccessibility();
+    InstallEditFieldAccessibility();
+    InstallScreenReaderEventFixes();
 }

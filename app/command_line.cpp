@@ -16,16 +16,19 @@ constexpr std::string_view kHelp =
     "\n"
     "Im Fenster zeigt F1 alle Tastenkürzel (Menü „Hilfe“).\n";
 
-void PrintVersion(std::ostream& out) {
-    out << "phasomat " << kPhasomatVersion << "\n"
-        << "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
-        << "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
-        << "Es gibt keinerlei Garantie, soweit gesetzlich zulässig.\n";
+void PrintVersion(std::FILE* out) {
+    std::fprintf(
+        out,
+        "phasomat %s\n"
+        "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
+        "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+        "Es gibt keinerlei Garantie, soweit gesetzlich zulässig.\n",
+        kPhasomatVersion);
 }
 
 }  // namespace
 
-std::optional<int> RunInformationOption(int argc, const char* const* argv, std::ostream& out) {
+std::optional<int> RunInformationOption(int argc, const char* const* argv, std::FILE* out) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--version") {
@@ -33,7 +36,8 @@ std::optional<int> RunInformationOption(int argc, const char* const* argv, std::
             return 0;
         }
         if (option == "--help" || option == "-h") {
-            out << "Aufruf: phasomat [OPTION]\n" << kProgramDescription << ".\n" << kHelp;
+            std::fprintf(out, "Aufruf: phasomat [OPTION]\n%s.\n%.*s", kProgramDescription,
+                         static_cast<int>(kHelp.size()), kHelp.data());
             return 0;
         }
     }

@@ -4,8 +4,15 @@
 # time from the process start to the first paint of the window, the peak resident memory and
 # the processor time of a start and close, of the calculator and of bench/floor_window (the
 # same controls in plain Qt), measured in the same run, interleaved, and printed as medians
-# with the ratio to the floor. The calculator starts with a full saved memory list (101
-# labelled lines) in data and configuration folders of the run's own.
+# with the ratio to the floor.
+#
+# The calculator starts in each of the scenarios below, every start in data and configuration
+# folders of the run's own, filled afresh before it:
+#   empty  nothing saved yet (a first start)
+#   full   a full saved memory list (101 labelled lines)
+# A scenario is a function prepare_NAME that fills "$XDG_DATA_HOME/phasomat" and
+# "$XDG_CONFIG_HOME/phasomat" (for instance a setting in phasomat.conf), and its name in
+# SCENARIOS.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]    (a Release build; defaults: build/bench, 15)
 set -euo pipefail
@@ -23,6 +30,14 @@ for program in "$PROBE" "$CALCULATOR" "$FLOOR" "$FULL_LIST"; do
         exit 1
     fi
 done
+
+SCENARIOS=(empty full)
+declare -A DESCRIPTION=(
+    [empty]="empty data folder"
+    [full]="101 saved lines"
+)
+prepare_empty() { :; }
+prepare_full() { "$FULL_LIST" >"$XDG_DATA_HOME/phasomat/speicher.json"; }
 
 # Other work on the machine disturbs less at a raised priority, where we may take one.
 renice -n -10 $$ >/dev/null 2>&1 || true
@@ -55,10 +70,15 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
-mkdir -p "$XDG_DATA_HOME/phasomat"
-"$FULL_LIST" >"$XDG_DATA_HOME/phasomat/speicher.json"
 
-# measure NAME PROGRAM: one start, appended to $WORK/NAME as
+# enter SCENARIO: fresh folders as that scenario wants them.
+enter() {
+    rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_DATA_HOME/phasomat" "$XDG_CONFIG_HOME/phasomat"
+    "prepare_$1"
+}
+
+# measure FILE PROGRAM: one start, appended to $WORK/FILE as
 # "first-paint-milliseconds peak-kibibytes processor-milliseconds".
 measure() {
     local line
@@ -71,25 +91,35 @@ measure() {
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[3]} ${BASH_REMATCH[2]}" >>"$WORK/$1"
 }
 
+# calculator SCENARIO: one start of the calculator in that scenario. Every start must have
+# found the saved list readable, or it measured an empty list.
+calculator() {
+    enter "$1"
+    measure "calculator-$1" "$CALCULATOR"
+    if compgen -G "$XDG_DATA_HOME/phasomat/speicher.unlesbar-*" >/dev/null; then
+        echo "startup.sh: the calculator could not read the saved memory list" >&2
+        exit 1
+    fi
+}
+
 # One unmeasured start each fills the page cache and the font cache.
+enter full
 measure warmup "$CALCULATOR"
 measure warmup "$FLOOR"
+# Each scenario has a floor series of its own, started next to it, so that a change of the
+# machine's load during the run falls on both sides of its ratio; alternating the order
+# spreads any drift evenly over both programs.
 for round in $(seq "$RUNS"); do
-    # Alternating the order spreads any drift of the machine evenly over both programs.
-    if ((round % 2)); then
-        measure calculator "$CALCULATOR"
-        measure floor "$FLOOR"
-    else
-        measure floor "$FLOOR"
-        measure calculator "$CALCULATOR"
-    fi
+    for scenario in "${SCENARIOS[@]}"; do
+        if ((round % 2)); then
+            calculator "$scenario"
+            measure "floor-$scenario" "$FLOOR"
+        else
+            measure "floor-$scenario" "$FLOOR"
+            calculator "$scenario"
+        fi
+    done
 done
-
-# Every start must have found the list readable, or it measured an empty one.
-if compgen -G "$XDG_DATA_HOME/phasomat/speicher.unlesbar-*" >/dev/null; then
-    echo "startup.sh: the calculator could not read the saved memory list" >&2
-    exit 1
-fi
 
 # median FILE COLUMN
 median() {
@@ -100,14 +130,29 @@ median() {
 # figures FILE: the medians of the three columns.
 figures() { echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"; }
 
-awk -v runs="$RUNS" -v calculator="$(figures "$WORK/calculator")" \
-    -v floor="$(figures "$WORK/floor")" 'BEGIN {
-        split(calculator, c, " ")
-        split(floor, f, " ")
-        printf "Start-up under Xvfb, medians of %d runs each; phasomat with 101 saved lines\n", runs
-        printf "%-20s %16s %16s %16s\n", "", "to first paint", "peak memory", "processor time"
-        printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "phasomat", c[1], c[2] / 1024, c[3]
-        printf "%-20s %13.1f ms %12.1f MiB %13.1f ms\n", "floor (plain Qt)", f[1], f[2] / 1024, f[3]
-        printf "%-20s %16.2f %16.2f %16.2f\n", "ratio to the floor", c[1] / f[1], c[2] / f[2],
-            c[3] / f[3]
-    }'
+# paired CALCULATOR FLOOR: the medians of the three ratios of the starts made next to each other,
+# which a change of the machine's load during the run disturbs less than the ratio of medians.
+paired() {
+    paste -d ' ' "$1" "$2" | awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$WORK/ratios"
+    figures "$WORK/ratios"
+}
+
+echo "Start-up under Xvfb, medians of $RUNS runs each, interleaved with the floor"
+printf "%-34s %16s %16s %16s\n" "" "to first paint" "peak memory" "processor time"
+for scenario in "${SCENARIOS[@]}"; do
+    awk -v name="phasomat, ${DESCRIPTION[$scenario]}" \
+        -v calculator="$(figures "$WORK/calculator-$scenario")" \
+        -v floor="$(figures "$WORK/floor-$scenario")" \
+        -v paired="$(paired "$WORK/calculator-$scenario" "$WORK/floor-$scenario")" 'BEGIN {
+            split(calculator, c, " ")
+            split(floor, f, " ")
+            split(paired, p, " ")
+            printf "%-34s %13.1f ms %12.1f MiB %13.1f ms\n", name, c[1], c[2] / 1024, c[3]
+            printf "%-34s %13.1f ms %12.1f MiB %13.1f ms\n", "  floor (plain Qt) beside it", f[1],
+                f[2] / 1024, f[3]
+            printf "%-34s %16.3f %16.3f %16.3f\n", "  ratio to the floor", c[1] / f[1],
+                c[2] / f[2], c[3] / f[3]
+            printf "%-34s %16.3f %16.3f %16.3f\n", "  ratio of neighbouring starts", p[1],
+                p[2], p[3]
+        }'
+done

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/widgets/memory_list_box.h"
+#include "calc/spoken_text.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text text) const override {
-        return text == QAccessible::Name ? index_.data().toString() : QString();
+        if (text != QAccessible::Name) {
+            return {};
+        }
+        return QString::fromStdString(phasomat::calc::SpokenMemoryLine(
+            index_.data().toString().toStdString(), index_.row(), list_->LineCount()));
     }
 
     QRect rect() const override {

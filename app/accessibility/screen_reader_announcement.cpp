@@ -57,24 +57,23 @@ QAccessibleInterface* FocusedObject() {
 Q_DECLARE_METATYPE(ObjectReference)
 
 void AnnounceToScreenReader(const QString& message) {
+    if (QAccessibleInterface* focused = FocusedObject()) {
+        TellDescription(focused, message);
+    }
+}
+
+void TellDescription(QAccessibleInterface* object, const QString& description) {
     const QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
     if (!QAccessible::isActive() || !bus.isConnected()) {
         return;
     }
-    QAccessibleInterface* focused = FocusedObject();
-    if (focused == nullptr) {
-        return;
-    }
     qDBusRegisterMetaType<ObjectReference>();
-    QAccessibleEvent notice(focused, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&notice);
-
     const QString path =
-        QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(focused));
+        QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(object));
     QDBusMessage event =
         QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "PropertyChange");
     event << QString("accessible-description") << 0 << 0
-          << QVariant::fromValue(QDBusVariant(message))
+          << QVariant::fromValue(QDBusVariant(description))
           << QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(kRootPath)});
     bus.send(event);
 }

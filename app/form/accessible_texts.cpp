@@ -3,6 +3,7 @@
 
 #include <QRadioButton>
 
+#include "app/accessibility/accessible_edit_field.h"
 #include "app/form/keyboard_path.h"
 #include "app/help/program_info.h"
 #include "app/widgets/colours.h"
@@ -19,6 +20,8 @@ struct AccessibleText {
     const char* name;
     const char* description;
     Keys keys = Keys::None;
+    // A field that shows a value text or a sign, told to a screen reader in words.
+    bool inWords = false;
 };
 
 // clang-format off
@@ -26,7 +29,8 @@ const AccessibleText kTexts[] = {
     {"GroupBox1", "Werte eintragen",
      "Eingabe einer komplexen Zahl, in Komponentenform oder in Exponentialform"},
     {"GroupBox2", "Komponentenform",
-     "Eingabe als Realteil, Vorzeichen und Imaginärteil: Z = Re + j Im"},
+     "Eingabe als Realteil, Vorzeichen und Imaginärteil: Z gleich Realteil plus j mal "
+     "Imaginärteil"},
     {"Label2", "j, imaginäre Einheit", "Steht zwischen Vorzeichen und Imaginärteil"},
     {"Edit_Real", "Realteil", "Realteil der Zahl in Komponentenform.", Keys::InputGroup},
     {"Edit_Imag", "Imaginärteil", "Imaginärteil der Zahl in Komponentenform.",
@@ -34,9 +38,11 @@ const AccessibleText kTexts[] = {
     {"clear_RealImag", "Komponentenform leeren",
      "Leert Realteil, Vorzeichen und Imaginärteil"},
     {"ImagVorzeichen", "Vorzeichen des Imaginärteils",
-     "Nimmt nur Plus oder Minus an; ein Klick wechselt das Vorzeichen.", Keys::InputGroup},
+     "Nimmt nur Plus oder Minus an, ein Klick wechselt das Vorzeichen.", Keys::InputGroup,
+     true},
     {"GroupBox3", "Exponentialform",
-     "Eingabe als Betrag, Vorzeichen und Winkel in Grad: Z = Betrag mal e hoch j Winkel"},
+     "Eingabe als Betrag, Vorzeichen und Winkel in Grad: Z gleich Betrag mal e hoch j mal "
+     "Winkel"},
     {"Label4", "mal e hoch", "Steht zwischen Betrag und Exponent"},
     {"Label5", "j im Exponenten", "Imaginäre Einheit vor dem Winkel"},
     {"Edit_ZBetrag", "Betrag", "Betrag der Zahl in Exponentialform.", Keys::InputGroup},
@@ -44,7 +50,8 @@ const AccessibleText kTexts[] = {
      Keys::InputGroup},
     {"clear_ZB", "Exponentialform leeren", "Leert Betrag, Vorzeichen und Winkel"},
     {"PhiVorzeichen", "Vorzeichen des Winkels",
-     "Nimmt nur Plus oder Minus an; ein Klick wechselt das Vorzeichen.", Keys::InputGroup},
+     "Nimmt nur Plus oder Minus an, ein Klick wechselt das Vorzeichen.", Keys::InputGroup,
+     true},
     {"GroupBox4", "Speicher", "Bis zu 101 gespeicherte Werte, jeder mit einem Merker"},
     {"ListBox1", "Speicherliste",
      "Je Zeile ein gespeicherter Wert in Komponentenform und Exponentialform, dahinter sein "
@@ -53,35 +60,36 @@ const AccessibleText kTexts[] = {
     {"Edit_Merker", "Merker",
      "Text, den die Schaltfläche Merker an die gewählte Zeile der Speicherliste hängt"},
     {"Button1", "Merker setzen",
-     "Hängt den Merker an die gewählte Zeile der Speicherliste oder ersetzt ihren Merker; ein "
+     "Hängt den Merker an die gewählte Zeile der Speicherliste oder ersetzt ihren Merker, ein "
      "leerer Merker entfernt ihn"},
     {"clear_Speicher", "Speicher leeren", "Entfernt alle Zeilen der Speicherliste"},
     {"GroupBox5", "Rechnen",
      "Zwei Operanden, die Rechenart und das Ergebnis. Werte kommen aus den weißen Feldern, "
      "den Ergebnisfeldern oder dem Speicher in die blauen Operandenfelder"},
-    {"RealImag_txt1", "Operand 1, Komponentenform", "Erster Operand als Re +j Im.",
-     Keys::Operand},
+    {"RealImag_txt1", "Operand 1, Komponentenform", "Erster Operand als Realteil plus j mal Imaginärteil.",
+     Keys::Operand, true},
     {"Expotential_txt1", "Operand 1, Exponentialform",
-     "Erster Operand als Betrag *e^j Winkel.", Keys::Operand},
-    {"RealImag_txt2", "Operand 2, Komponentenform", "Zweiter Operand als Re +j Im.",
-     Keys::Operand},
+     "Erster Operand als Betrag mal e hoch j mal Winkel.", Keys::Operand, true},
+    {"RealImag_txt2", "Operand 2, Komponentenform", "Zweiter Operand als Realteil plus j mal Imaginärteil.",
+     Keys::Operand, true},
     {"Expotential_txt2", "Operand 2, Exponentialform",
-     "Zweiter Operand als Betrag *e^j Winkel.", Keys::Operand},
+     "Zweiter Operand als Betrag mal e hoch j mal Winkel.", Keys::Operand, true},
     {"RealImag_AusTxt", "Ergebnis, Komponentenform",
-     "Ergebnis der letzten Rechnung als Re +j Im.", Keys::Result},
+     "Ergebnis der letzten Rechnung als Realteil plus j mal Imaginärteil.", Keys::Result, true},
     {"Expotential_AusTxt1", "Ergebnis, Exponentialform",
-     "Ergebnis der letzten Rechnung als Betrag *e^j Winkel, der Winkel wie berechnet.",
-     Keys::Result},
+     "Ergebnis der letzten Rechnung als Betrag mal e hoch j mal Winkel, der Winkel wie "
+     "berechnet.",
+     Keys::Result, true},
     {"Operator", "Rechenart",
-     "Plus, Minus, Mal oder Geteilt durch; gilt ab der nächsten Rechnung"},
+     "Plus, Minus, Mal oder Geteilt durch. Gilt ab der nächsten Rechnung"},
     {"Berechnen", "Gleich",
      "Berechnet Operand 1 mit der gewählten Rechenart und Operand 2"},
     {"Expotential_AusTxt2", "Ergebnis, Exponentialform mit Winkel von -180 bis 180 Grad",
-     "Ergebnis der letzten Rechnung als Betrag *e^j Winkel, der Winkel zwischen -180 und 180 "
-     "Grad.", Keys::Result},
+     "Ergebnis der letzten Rechnung als Betrag mal e hoch j mal Winkel, der Winkel zwischen "
+     "minus 180 und 180 Grad.", Keys::Result, true},
     {"ZahlenDarstellungsArt", "Zahlendarstellung",
      "Normal, Ingenieur-Schreibweise mit Exponenten in Dreierschritten oder wissenschaftliche "
-     "Schreibweise; gilt für die danach geschriebenen Zahlen"},
+     "Schreibweise. Gilt für die danach geschriebenen Zahlen"},
 };
 // clang-format on
 
@@ -182,6 +190,9 @@ void DescribeControls(QWidget& form, const FormControls& controls) {
         auto* control = form.findChild<QWidget*>(text.control);
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(Description(text));
+        if (text.inWords) {
+            GiveValueInWords(*static_cast<QLineEdit*>(control));
+        }
     }
     DescribeItems(*controls.operation.Operator, kOperationItems);
     DescribeItems(*controls.displayKind.ZahlenDarstellungsArt, kDisplayKindItems);
@@ -196,20 +207,15 @@ void DescribeControls(QWidget& form, const FormControls& controls) {
 }
 
 void DescribeFrame(QWidget& frame) {
-    QString hints = frame.windowTitle();
-    if (hints.startsWith(QLatin1String(kApplicationTitle))) {
-        hints.remove(0, QLatin1String(kApplicationTitle).size());
-    }
-    // "[ Drag and Drop ]" is a heading of the hint after it.
     frame.setAccessibleName(kApplicationTitle);
-    frame.setAccessibleDescription(hints.remove('[').replace(" ]", ":").simplified());
+    frame.setAccessibleDescription(
+        QString("Rechner für komplexe Zahlen in Komponentenform und Exponentialform. Zahl "
+                "eintragen, mit %1 oder %2 in einen Operanden laden, mit der Eingabetaste "
+                "rechnen.")
+            .arg(KeyName(kToOperand1Keys), KeyName(kToOperand2Keys)));
 }
 
 void DescribeResultState(EditField& resultField) {
     resultField.setAccessibleDescription(Description(*TextOf(resultField.objectName())) +
                                          " Zustand: " + StateShownBy(resultField));
-}
-
-QString ResultAnnouncement(const EditField& componentResult) {
-    return "Ergebnis " + componentResult.text() + ", " + StateShownBy(componentResult);
 }

@@ -12,14 +12,12 @@ class QWidget;
 void DescribeControls(QWidget& form, const FormControls& controls);
 
 // The program's top-level window is named by the program alone, so that a screen reader does not
-// read the whole caption each time it names the window; the caption's hints become its
-// description. Called after the caption is set.
+// read the whole caption each time it names the window; its description says in a few German
+// words what the program is and how to begin by keyboard, where the caption's hints are
+// written for the mouse.
 void DescribeFrame(QWidget& frame);
 
 // A result field's description ends in the state its text colour shows ("gültig", "veraltet",
 // "Fehler"), so that the colour is not the only sign of it, or in "noch kein Ergebnis" while the
 // field is empty. Called whenever the colour is set; the field's text changes call it too.
 void DescribeResultState(EditField& resultField);
-
-// What a screen reader says after "=": the component result and its state.
-QString ResultAnnouncement(const EditField& componentResult);

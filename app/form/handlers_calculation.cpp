@@ -4,6 +4,7 @@
 #include "app/form/accessible_texts.h"
 #include "app/widgets/colours.h"
 #include "calc/calculation.h"
+#include "calc/spoken_text.h"
 
 using Window = Tfrm_KomplexeRechnung;
 using phasomat::calc::OperandField;
@@ -39,7 +40,9 @@ void Window::WriteResult() {
         ResultFieldControl(field)->SetText(Text(phasomat::calc::ResultText(state_, field)));
     }
     // The result fields never have the focus when "=" is pressed, so nothing would be heard.
-    AnnounceToScreenReader(ResultAnnouncement(*ui_.results.RealImag_AusTxt));
+    AnnounceToScreenReader(phasomat::calc::ResultAnnouncement(
+        phasomat::calc::ResultText(state_, ResultField::RealImag_AusTxt),
+        phasomat::calc::ResultText(state_, ResultField::Expotential_AusTxt2)));
 }
 
 void Window::SetResultFontColour(const QColor& colour) {
@@ -93,6 +96,11 @@ void Window::WriteOperandTexts(OperandField target) {
     ComponentFieldOf(target)->SetText(Text(phasomat::calc::OperandComponentText(state_, target)));
     ExponentialFieldOf(target)->SetText(
         Text(phasomat::calc::OperandExponentialText(state_, target)));
+    // The operand fields seldom have the focus, so a screen reader would not hear them change.
+    const bool first = ComponentFieldOf(target) == ui_.operands.RealImag_txt1;
+    AnnounceToScreenReader(phasomat::calc::OperandAnnouncement(
+        first ? 1 : 2, phasomat::calc::OperandComponentText(state_, target),
+        phasomat::calc::OperandExponentialText(state_, target)));
 }
 
 EditField* Window::ComponentFieldOf(OperandField operand) const {

@@ -2,8 +2,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "app/accessibility/screen_reader_announcement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "calc/pasted_number.h"
+#include "calc/spoken_text.h"
 
 using Window = Tfrm_KomplexeRechnung;
 
@@ -47,4 +49,6 @@ void Window::PasteAsNumber() {
         ->SetText(QString::fromStdString(number.Sign));
     (component ? ui_.componentInput.Edit_Imag : ui_.exponentialInput.Edit_Phi)
         ->SetText(QString::fromStdString(number.Second));
+    AnnounceToScreenReader(
+        phasomat::calc::PastedAnnouncement(component, number.First, number.Sign, number.Second));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility/screen_reader_announcement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "calc/memory_list.h"
+#include "calc/spoken_text.h"
 
 using Window = Tfrm_KomplexeRechnung;
 
@@ -28,8 +30,9 @@ void Window::StoreInMemoryList(const phasomat::calc::ComplexValue& value,
 }
 
 void Window::ShowNewMemoryLine() {
-    ui_.memory.ListBox1->AppendLine(
-        LineText(state_, static_cast<int>(state_.MemoryLines.size()) - 1));
+    const int lineCount = static_cast<int>(state_.MemoryLines.size());
+    ui_.memory.ListBox1->AppendLine(LineText(state_, lineCount - 1));
+    AnnounceToScreenReader(phasomat::calc::StoredAnnouncement(lineCount));
     emit MemoryListChanged();
 }
 
@@ -40,6 +43,9 @@ void Window::Button1Click() {
     }
     phasomat::calc::LabelMemoryLine(state_, line, ui_.memory.Edit_Merker->text().toStdString());
     ui_.memory.ListBox1->ReplaceLine(line, LineText(state_, line));
+    AnnounceToScreenReader(
+        phasomat::calc::LabelledAnnouncement(state_.MemoryLines.at(static_cast<std::size_t>(line)),
+                                             line, static_cast<int>(state_.MemoryLines.size())));
     emit MemoryListChanged();
 }
 
@@ -47,6 +53,7 @@ void Window::Button1Click() {
 void Window::clear_SpeicherClick() {
     phasomat::calc::ClearMemoryList(state_);
     ui_.memory.ListBox1->RemoveAllLines();
+    AnnounceToScreenReader(std::string(phasomat::calc::kMemoryClearedAnnouncement));
     emit MemoryListChanged();
 }
 

@@ -34,9 +34,6 @@ KeptFile::KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts te
 }
 
 void KeptFile::Open(const Reader& read) {
-    if (!TakeLock() && lock_.error() == QLockFile::LockFailedError) {
-        messages_.ShowError(texts_.otherWindowKeeps);
-    }
     QFile file(filePath_);
     if (!file.exists()) {
         return;
@@ -54,12 +51,24 @@ void KeptFile::Open(const Reader& read) {
     if (problem.isEmpty()) {
         return;
     }
+    // Only the window that writes the file may move it aside.
+    Claim();
     const QString keptAs = lock_.isLocked() ? MoveAside() : QString();
     if (!keptAs.isEmpty()) {
         messages_.ShowError(texts_.keptAside.arg(problem, keptAs));
     } else {
         blocked_ = true;
         messages_.ShowError(texts_.leftInPlace.arg(filePath_, problem));
+    }
+}
+
+void KeptFile::Claim() {
+    if (claimed_) {
+        return;
+    }
+    claimed_ = true;
+    if (!lock_.isLocked() && !TakeLock() && lock_.error() == QLockFile::LockFailedError) {
+        messages_.ShowError(texts_.otherWindowKeeps);
     }
 }
 

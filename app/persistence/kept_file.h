@@ -29,8 +29,13 @@ public:
     // Takes the file's content and gives why it is unusable, or nothing when it was taken.
     using Reader = std::function<QString(const QByteArray&)>;
     // At start: a missing file is read as nothing; an unreadable one is set aside or, by a
-    // window that does not hold the lock, left alone and kept from being written.
+    // window that does not hold the lock, left alone and kept from being written. The writer
+    // replaces the file whole, so reading needs no lock; only setting a file aside claims it.
     void Open(const Reader& read);
+    // Becomes the one window that writes the file, or says that another window keeps it, and
+    // then this one saves nothing. Once; apart from Open, since taking the lock waits for the
+    // disk (the lock file is synced), which a start should not.
+    void Claim();
     // A failed write leaves the file as it was; the next change tries again.
     void Save(const QByteArray& bytes);
     // Keeping turned off: the writer removes the file (never an unreadable one it found) and
@@ -51,6 +56,7 @@ private:
     const KeptFileTexts texts_;
     const qint64 maxBytes_;
     QLockFile lock_;
+    bool claimed_ = false;  // Claim has run, which it does once
     bool failing_ = false;  // the last write failed, and the user was told
     bool blocked_ = false;  // an unreadable file lies where ours would be written
 };

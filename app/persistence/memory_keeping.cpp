@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/memory_keeping.h"
 
+#include "app/windowing/after_first_paint.h"
+
 void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store) {
     form.RestoreMemoryLines(store.Open());
+    AfterFirstPaint(form, [&store] { store.ClaimList(); });
     QObject::connect(&form, &Tfrm_KomplexeRechnung::MemoryListChanged, &form,
                      [&form, &store] { store.Save(form.MemoryLines()); });
 }

@@ -4,5 +4,6 @@
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/persistence/memory_store.h"
 
-// Fills the window's memory list with the saved one and saves the list after every change.
+// Fills the window's memory list with the saved one, claims the list once the form is on
+// the screen, and saves the list after every change.
 void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store);

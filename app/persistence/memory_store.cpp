@@ -49,6 +49,12 @@ std::vector<phasomat::calc::SavedLine> MemoryStore::Open() {
     return lines;
 }
 
+void MemoryStore::ClaimList() {
+    if (KeepsList()) {
+        file_.Claim();
+    }
+}
+
 void MemoryStore::Save(const std::vector<phasomat::calc::SavedLine>& lines) {
     if (KeepsList()) {
         file_.Save(QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines)));

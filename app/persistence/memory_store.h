@@ -20,9 +20,11 @@ public:
     explicit MemoryStore(ErrorDisplay& messages);
 
     // At start: the saved list, when the list is kept and its file can be read. An unreadable
-    // file is moved aside and the list starts empty. While another window keeps the list,
-    // this one reads it but saves nothing.
+    // file is moved aside and the list starts empty.
     std::vector<phasomat::calc::SavedLine> Open();
+    // Once the window is on the screen: becomes the one window that saves the list, or says
+    // that another window keeps it, and then this one reads it but saves nothing.
+    void ClaimList();
     // After every change of the list. A failed write leaves the file as it was; the next
     // change tries again.
     void Save(const std::vector<phasomat::calc::SavedLine>& lines);

@@ -55,6 +55,8 @@ std::vector<std::string> TapeStore::Open() {
         }
         return QString::fromStdString(reading.Problem);
     });
+    // The tape is opened when first shown, after the start: it claims its file at once.
+    file_.Claim();
     return inputs;
 }
 

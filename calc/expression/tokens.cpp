@@ -73,8 +73,14 @@ bool IsPoint(char c) {
     return c == '.' || c == ',';
 }
 
+// Built by appending: GCC 12 warns (-Wrestrict, falsely) on "'" + std::string at -O3.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 class Lexer {

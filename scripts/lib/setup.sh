@@ -19,6 +19,8 @@ PHASOMAT_PACKAGES=(
     qt6-svg-dev
     # the window as a screen reader reads it, through the desktop's accessibility bus
     dbus-daemon at-spi2-core python3-pyatspi
+    # the window heard through the screen reader, its speech written to a file
+    orca speech-dispatcher
     # the window as a native Wayland client, tried under a real compositor
     weston qt6-wayland
 )

@@ -18,6 +18,7 @@ private slots:
     void descriptionsNameTheKeysThatWorkThere();
     void resultStateIsToldNotOnlyShownInColour();
     void tabStopsAreAnnouncedInTheLayoutOrder();
+    void fieldsTellTheirWholeValueInWords();
 };
 
 namespace {
@@ -135,6 +136,39 @@ void AccessibilityTest::tabStopsAreAnnouncedInTheLayoutOrder() {
                                  "Gleich",
                                  "Ergebnis, Exponentialform mit Winkel von -180 bis 180 Grad",
                                  "Normale Schreibweise"}));
+}
+
+// A field's text is told whole: one attribute run spans it (Qt's own runs have no length, and
+// Orca then leaves out the last character). Value fields and signs tell their value in words,
+// input fields their own text, which the caret moves through; an empty input field says "leer".
+void AccessibilityTest::fieldsTellTheirWholeValueInWords() {
+    WindowDriver driver;
+    driver.Drag("Edit_Real", "RealImag_txt1");
+    driver.TypeInto("Edit_Merker", "");
+    const struct {
+        const char* field;
+        QString told;
+    } fields[] = {
+        {"Edit_Real", "10"},
+        {"ImagVorzeichen", "plus"},
+        {"RealImag_txt1", "10 plus j 30"},
+        {"Expotential_txt1", "Betrag 31,622777, Winkel 71,565051 Grad"},
+        {"RealImag_AusTxt", "leer"},
+        {"Edit_Merker", ""},
+    };
+    for (const auto& [field, told] : fields) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(driver.Control(field))->textInterface();
+        QVERIFY2(text != nullptr, field);
+        QCOMPARE(text->text(0, text->characterCount()), told);
+        int start = -1;
+        int end = -1;
+        text->attributes(qMax(0, text->characterCount() - 1), &start, &end);
+        QVERIFY2(start == 0 && end == told.size(), field);
+    }
+    QVERIFY(
+        Announced(driver.Control("Edit_Merker"), QAccessible::Description).startsWith("leer. "));
+    QVERIFY(!Announced(driver.Control("Edit_Real"), QAccessible::Description).startsWith("leer"));
 }
 
 QTEST_MAIN(AccessibilityTest)

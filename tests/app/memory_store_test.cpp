@@ -283,8 +283,9 @@ void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty() {
     QCOMPARE(window.storeMessages.Shown.size(), 1);
 }
 
-// While the first window runs, the second starts with the saved list, says once that it
-// saves nothing, and leaves the file alone; once the first has gone, its changes are saved.
+// While the first window runs, the second starts with the saved list, says once, as soon as
+// it is on the screen, that it saves nothing, and leaves the file alone; once the first has
+// gone, its changes are saved.
 void MemoryStoreTest::secondWindowReadsTheListButSavesNothing() {
     auto first = std::make_unique<StartedWindow>();
     first->driver.Drag("Edit_Real", "ListBox1");
@@ -293,9 +294,9 @@ void MemoryStoreTest::secondWindowReadsTheListButSavesNothing() {
 
     StartedWindow second;
     QCOMPARE(second.driver.ListLines(), first->driver.ListLines());
-    QCOMPARE(second.storeMessages.Shown,
-             QStringList("Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. "
-                         "Solange es läuft, wird die Liste dieses Fensters nicht gesichert."));
+    QTRY_COMPARE(second.storeMessages.Shown,
+                 QStringList("Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. "
+                             "Solange es läuft, wird die Liste dieses Fensters nicht gesichert."));
     second.driver.Drag("Edit_Real", "ListBox1");
     second.driver.Click("clear_Speicher");
     QCOMPARE(SavedText(), firstText);

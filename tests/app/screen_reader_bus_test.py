@@ -201,8 +201,9 @@ class BusTest(unittest.TestCase):
         frame = self.program.frame
         self.assertEqual((frame.getRoleName(), frame.name), ("frame", "Phasomat"))
         self.assertEqual(frame.description,
-                         "Drag and Drop: Von weiße in blaue Felder ziehen. "
-                         "Kontakt: phasomat@example.org")
+                         "Rechner für komplexe Zahlen in Komponentenform und Exponentialform. "
+                         "Zahl eintragen, mit Strg+1 oder Strg+2 in einen Operanden laden, mit "
+                         "der Eingabetaste rechnen.")
         controls = list(walk(self.program.form))[1:]
         self.assertEqual([(control.getRoleName(), control.name) for control in controls],
                          CONTROLS)
@@ -243,10 +244,11 @@ class BusTest(unittest.TestCase):
         program.keys("Tab", "Tab")
         program.type("30")
         program.keys("ctrl+2")
-        self.assertEqual(program.text("Operand 1, Komponentenform", "10,0 +j 30,0"),
-                         "10,0 +j 30,0")
-        self.assertEqual(program.text("Operand 2, Exponentialform", "5,0 *e^j 30,0"),
-                         "5,0 *e^j 30,0")
+        # The value fields give their values in words.
+        self.assertEqual(program.text("Operand 1, Komponentenform", "10 plus j 30"),
+                         "10 plus j 30")
+        self.assertEqual(program.text("Operand 2, Exponentialform", "Betrag 5, Winkel 30 Grad"),
+                         "Betrag 5, Winkel 30 Grad")
         program.keys(*["Tab"] * 12)
         wait_until(lambda: program.focused().name == "Plus")
         self.assertEqual(program.focused().name, "Plus")
@@ -254,15 +256,15 @@ class BusTest(unittest.TestCase):
         program.take_events("object:property-change:accessible-description")
         program.keys("Return")
 
-        # Qt's own notice of the change comes first, then the words.
-        announced = [event for event in
-                     program.take_events("object:property-change:accessible-description", 5)
-                     if isinstance(event.any_data, str)]
-        self.assertEqual([(event.source.name, event.any_data) for event in announced],
-                         [("Plus", "Ergebnis 14,330127 +j 32,5, gültig")])
+        # Every description change carries its words; the result fields' states change too.
+        changed = program.take_events("object:property-change:accessible-description", 4)
+        self.assertTrue(all(isinstance(event.any_data, str) for event in changed))
+        self.assertEqual([event.any_data for event in changed if event.source.name == "Plus"],
+                         ["Ergebnis: 14,330127 plus j 32,5; Betrag 35,519045, Winkel 66,206023 "
+                          "Grad"])
         self.assertEqual([program.text(field) for field in RESULT_FIELDS],
-                         ["14,330127 +j 32,5", "35,519045 *e^j 66,206023",
-                          "35,519045 *e^j 66,206023"])
+                         ["14,330127 plus j 32,5", "Betrag 35,519045, Winkel 66,206023 Grad",
+                          "Betrag 35,519045, Winkel 66,206023 Grad"])
         for field in RESULT_FIELDS:
             self.assertTrue(program.control(field).description.endswith("Zustand: gültig"))
 
@@ -277,7 +279,7 @@ class BusTest(unittest.TestCase):
         announced = [event.any_data for event in
                      program.take_events("object:property-change:accessible-description", 5)
                      if isinstance(event.any_data, str) and event.source.name == "Gleich"]
-        self.assertEqual(announced, ["Ergebnis Fehler!, Fehler"])
+        self.assertEqual(announced, ["Fehler: Division durch null"])
 
     def test_memory_list_reports_its_lines_and_takes_the_focus(self):
         program = self.program
@@ -289,15 +291,16 @@ class BusTest(unittest.TestCase):
         self.assertEqual(memory.childCount, 2)
         self.assertEqual([(event.source.name, event.any_data.name) for event in added],
                          [("Speicherliste", memory[0].name), ("Speicherliste", memory[1].name)])
-        self.assertTrue(memory[0].name.startswith("Z= 7,0 +j 30,0"), memory[0].name)
+        self.assertEqual(memory[0].name,
+                         "7 plus j 30. Betrag 30,805844, Winkel 76,865978 Grad. Zeile 1 von 2")
 
         self.assertTrue(memory.queryComponent().grabFocus())
         self.assertTrue(wait_until(lambda: program.focused() == memory))
         # The first line is chosen on arrival, so the keys work at once.
         self.assertTrue(memory[0].getState().contains(pyatspi.STATE_SELECTED))
         program.keys("Down", "ctrl+1")
-        self.assertEqual(program.text("Operand 1, Komponentenform", "7,0 +j 30,0"),
-                         "7,0 +j 30,0")
+        self.assertEqual(program.text("Operand 1, Komponentenform", "7 plus j 30"),
+                         "7 plus j 30")
         # Once the focus has left the list, no line of it claims the focus.
         program.keys("Tab")
         wait_until(lambda: program.focused().name == "Merker")
@@ -309,7 +312,7 @@ class BusTest(unittest.TestCase):
         renamed = program.take_events("object:property-change:accessible-name", 1)
         self.assertEqual([event.source.name for event in renamed],
                          [memory[1].name])
-        self.assertTrue(memory[1].name.endswith("Last"))
+        self.assertIn(". Merker Last. ", memory[1].name)
 
         program.control("Speicher leeren").queryAction().doAction(0)
         removed = program.take_events("object:children-changed:remove", 2)
