@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tape/tape_line_texts.h"
 
+#include "calc/spoken_text.h"
+
 using phasomat::calc::LineState;
 using phasomat::calc::TapeLine;
 
@@ -26,25 +28,26 @@ QString InputWithCaret(const QString& input, int column) {
 }
 
 QString ResultWords(const TapeLine& line) {
-    switch (line.State) {
-        case LineState::Valid:
-            return "Ergebnis " + Text(line.ComponentText) + ", gültig";
-        case LineState::Failed:
-            return "Ergebnis " + Text(line.ComponentText) + ", Fehler";
-        case LineState::Refused:
-            return Text(line.Message);
+    if (line.State == LineState::Refused) {
+        return Text(line.Message);
     }
-    return {};
+    return Text(phasomat::calc::ResultAnnouncement(line.ComponentText, line.ExponentialText));
 }
 
+// Read where the focus is: sentences without semicolons, which a voice may read out.
 QString LineWords(const TapeLine& line, int number) {
-    QString words = QStringLiteral("Zeile %1: %2").arg(number).arg(Text(line.Input));
+    QString words = QStringLiteral("Zeile %1: %2.").arg(number).arg(Text(line.Input));
     if (!line.Echo.empty()) {
-        words += "; gelesen als " + Text(line.Echo);
+        words += " Gelesen als " + Text(line.Echo) + ".";
     }
-    words += "; " + ResultWords(line);
-    if (line.State == LineState::Valid) {
-        words += "; exponentiell " + Text(line.ExponentialText);
+    switch (line.State) {
+        case LineState::Valid:
+            return words + " Ergebnis: " + Text(phasomat::calc::SpokenValue(line.ComponentText)) +
+                   ", " + Text(phasomat::calc::SpokenValue(line.ExponentialText));
+        case LineState::Failed:
+            return words + " Ergebnis: " + Text(phasomat::calc::SpokenValue(line.ComponentText));
+        case LineState::Refused:
+            return words + " " + Text(line.Message);
     }
     return words;
 }

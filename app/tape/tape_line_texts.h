@@ -10,9 +10,9 @@
 QString InputWithCaret(const QString& input, int column);
 
 // What a screen reader says of a line of the tape, `number` counted from 1: the input, how it
-// was read, and the result in both forms with its state, or why there is none.
+// was read, and the result in both forms in words, "Fehler!", or why there is none.
 QString LineWords(const phasomat::calc::TapeLine& line, int number);
 
-// What is announced after Return, as "=" announces its result: the component form and its
-// state ("gültig", "Fehler"), or the message of a line without value.
+// What is announced after Return: the result as "=" announces its own, or the message of a
+// line without value.
 QString ResultWords(const phasomat::calc::TapeLine& line);

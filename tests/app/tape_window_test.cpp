@@ -109,8 +109,8 @@ void TapeWindowTest::typedLineIsEvaluatedAndShownOnTheTape() {
     QCOMPARE(window.CellRole(1, TapeModel::Components, Qt::ForegroundRole).value<QColor>(), clRed);
     // A screen reader going down the tape hears each line whole.
     QCOMPARE(window.CellRole(0, TapeModel::Input, Qt::AccessibleTextRole).toString(),
-             "Zeile 1: 2 + 2 || 2; gelesen als 2 + (2 ∥ 2); Ergebnis 3,0 +j 0,0, gültig; "
-             "exponentiell 3,0 *e^j 0,0");
+             "Zeile 1: 2 + 2 || 2. Gelesen als 2 + (2 ∥ 2). Ergebnis: 3 plus j 0, Betrag 3, "
+             "Winkel 0 Grad");
     QVERIFY(window.driver.Errors().isEmpty());
 }
 
