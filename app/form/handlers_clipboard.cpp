@@ -12,14 +12,17 @@ using Window = Tfrm_KomplexeRechnung;
 namespace {
 
 // A field's selection, or its whole text as shown when nothing is selected; the memory
-// list's selected line. Empty where there is nothing to copy.
-QString TextToCopy(const QWidget* control) {
+// list's selected line, from calc's list that the widget shows. Empty where there is nothing
+// to copy.
+QString TextToCopy(const QWidget* control, const phasomat::calc::CalculatorState& state) {
     if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
         return field->hasSelectedText() ? field->selectedText() : field->text();
     }
     if (const auto* list = qobject_cast<const MemoryListBox*>(control)) {
         const int line = list->SelectedIndex();
-        return line == -1 ? QString() : list->Line(line);
+        return line == -1
+                   ? QString()
+                   : QString::fromStdString(state.MemoryLines.at(static_cast<std::size_t>(line)));
     }
     return {};
 }
@@ -28,7 +31,7 @@ QString TextToCopy(const QWidget* control) {
 
 // The focus may have moved to the menu bar; the form still knows which of its controls had it.
 void Window::CopyFromFocus() {
-    const QString text = TextToCopy(focusWidget());
+    const QString text = TextToCopy(focusWidget(), state_);
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }
