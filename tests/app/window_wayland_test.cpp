@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/application_setup.h"
@@ -96,6 +97,12 @@ double DifferingShare(const QImage& shown, const QImage& expected) {
         }
     }
     return double(differing) / (shown.width() * shown.height());
+}
+
+// Whether the screen shows `widget` as it is now with its top left corner at `onScreen`.
+bool ShownAt(QWidget& widget, QPoint onScreen) {
+    return DifferingShare(XScreen().copy(QRect(onScreen, widget.size())),
+                          widget.grab().toImage()) < 0.02;
 }
 
 QImage ShownCursor() {
@@ -242,10 +249,17 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
 
     // Weston places both windows where it likes, often one over the other: the diagram goes
     // to the screen's right edge, the calculator to its left edge, each moved by its title bar.
+    // Qt hears the press only in its event loop, and then asks weston to move the window:
+    // the pointer moves once weston has taken it.
     const auto moveByTitleBar = [](QPoint titleOnScreen, QPoint to) {
-        return Xdotool(PointerAt(titleOnScreen) + QStringList{"mousedown", "1"}) &&
-               Xdotool(PointerAt((titleOnScreen + to) / 2)) && Xdotool(PointerAt(to)) &&
-               Xdotool({"mouseup", "1"});
+        const auto thenWait = [](bool done) {
+            QTest::qWait(300);
+            return done;
+        };
+        return thenWait(Xdotool(PointerAt(titleOnScreen))) &&
+               thenWait(Xdotool({"mousedown", "1"})) &&
+               thenWait(Xdotool(PointerAt((titleOnScreen + to) / 2))) &&
+               thenWait(Xdotool(PointerAt(to))) && thenWait(Xdotool({"mouseup", "1"}));
     };
     const int screenWidth = XScreen().width();
     QPoint viewAt = Located(*diagram);
@@ -278,7 +292,10 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     auto* operand = FormControl<QLineEdit>(form, "RealImag_txt1");
     QTRY_COMPARE_WITH_TIMEOUT(operand->text(), "10,0 +j 30,0", kEventsArrive);
     // And the screen shows it there.
-    QTRY_VERIFY_WITH_TIMEOUT(OnScreen(*operand) == formAt + operand->mapTo(&form, QPoint()),
+    // The pointer, which weston draws into the screen, out of the way.
+    const QStringList pointerAside = PointerAt({5, XScreen().height() - 5});
+    QVERIFY(Xdotool(pointerAside));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(*operand, formAt + operand->mapTo(&form, QPoint())),
                              kEventsArrive);
 
     // The keys follow the click to the calculator, and back to the diagram.
@@ -288,22 +305,32 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     QVERIFY(Keys("End"));
     QVERIFY(Xdotool({"type", "42"}));
     QTRY_COMPARE_WITH_TIMEOUT(label->text(), "Z1  Motor142", kEventsArrive);
-    QTRY_VERIFY_WITH_TIMEOUT(OnScreen(*label) == formAt + label->mapTo(&form, QPoint()),
+    QVERIFY(Xdotool(pointerAside));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(*label, formAt + label->mapTo(&form, QPoint())),
                              kEventsArrive);
     QVERIFY(diagram->isVisible());
 
     // The diagram's menu, opened by its bottom right corner, lies whole on the screen.
     const QPoint corner = viewAt + QPoint(diagram->width() - 6, diagram->height() - 6);
+    // The menu runs an event loop of its own until it closes: it is looked at from there.
+    QRect menuShown;
+    QTimer lookAtMenu;
+    lookAtMenu.setInterval(100);
+    QObject::connect(&lookAtMenu, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            if (const std::optional<QPoint> at = OnScreen(*menu)) {
+                menuShown = QRect(*at, menu->size());
+                menu->close();
+            }
+        }
+    });
+    lookAtMenu.start();
     QVERIFY(Xdotool(PointerAt(corner) + QStringList{"click", "3"}));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) && menu->isVisible(),
-        kEventsArrive);
-    const QPoint menuAt = Located(*menu);
-    QVERIFY(menuAt.x() >= 0);
-    QVERIFY(QRect(viewAt, diagram->size()).contains(QRect(menuAt, menu->size())));
-    QVERIFY(Keys("Escape"));
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kEventsArrive);
+    QTRY_VERIFY_WITH_TIMEOUT(menuShown.isValid(), kEventsArrive);
+    lookAtMenu.stop();
+    QVERIFY(QRect(viewAt, diagram->size()).contains(menuShown));
+    QVERIFY(!QApplication::activePopupWidget());
 
     QVERIFY(Xdotool(PointerAt(viewAt + QPoint(20, 20)) + QStringList{"click", "1"}));
     QTRY_VERIFY_WITH_TIMEOUT(diagram->isActiveWindow(), kEventsArrive);

@@ -37,12 +37,17 @@ inline QImage XScreen() {
 
 // Where `part` lies on `screen`, whole: the top left corner at which nearly all of its pixels
 // (a caret or a hover may differ) are the screen's.
-inline std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& part) {
-    if (screen.isNull() || part.isNull() || part.width() > screen.width() ||
-        part.height() > screen.height()) {
+inline std::optional<QPoint> FindOnScreen(const QImage& screenImage, const QImage& part) {
+    if (screenImage.isNull() || part.isNull() || part.width() > screenImage.width() ||
+        part.height() > screenImage.height()) {
         return std::nullopt;
     }
+    const QImage screen = screenImage.convertToFormat(QImage::Format_RGB32);
     const QImage image = part.convertToFormat(QImage::Format_RGB32);
+    // Rows read directly: a search of the whole screen reads millions of pixels.
+    const auto at = [](const QImage& from, int x, int y) {
+        return reinterpret_cast<const QRgb*>(from.constScanLine(y))[x];
+    };
     constexpr int kStep = 4;
     std::vector<QPoint> samples;
     for (int y = 1; y < image.height(); y += kStep) {
@@ -56,27 +61,31 @@ inline std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& pa
         anchors[i] = {(2 * (i % 4) + 1) * image.width() / 8,
                       (2 * (i / 4) + 1) * image.height() / 8};
     }
-    const qsizetype allowed = samples.size() / 50;
+    // The best place, not the first: a form of large even areas nearly matches a pixel or two
+    // beside its place.
+    qsizetype fewestMisses = samples.size() / 50 + 1;
+    std::optional<QPoint> best;
     for (int top = 0; top + image.height() <= screen.height(); ++top) {
         for (int left = 0; left + image.width() <= screen.width(); ++left) {
-            int misses = 0;
-            for (const QPoint& at : anchors) {
-                misses += screen.pixel(left + at.x(), top + at.y()) != image.pixel(at);
+            int anchorMisses = 0;
+            for (const QPoint& p : anchors) {
+                anchorMisses += at(screen, left + p.x(), top + p.y()) != at(image, p.x(), p.y());
             }
-            if (misses > 1) {
+            if (anchorMisses > 1) {
                 continue;
             }
-            misses = 0;
-            for (const QPoint& at : samples) {
-                misses += screen.pixel(left + at.x(), top + at.y()) != image.pixel(at);
-                if (misses > allowed) {
+            qsizetype misses = 0;
+            for (const QPoint& p : samples) {
+                misses += at(screen, left + p.x(), top + p.y()) != at(image, p.x(), p.y());
+                if (misses >= fewestMisses) {
                     break;
                 }
             }
-            if (misses <= allowed) {
-                return QPoint(left, top);
+            if (misses < fewestMisses) {
+                fewestMisses = misses;
+                best = QPoint(left, top);
             }
         }
     }
-    return std::nullopt;
+    return best;
 }
