@@ -62,7 +62,8 @@ protected:
         }
         auto* widget = static_cast<QWidget*>(watched);
         if (!IsTopLevel(*widget)) {
-            if (event->type() == QEvent::Show && widget->isWindow()) {
+            // Menus and lists that drop down; a floating tool window goes where it is put.
+            if (event->type() == QEvent::Show && widget->windowType() == Qt::Popup) {
                 KeepPopupInsideItsWindow(*widget);
             }
             return false;

@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void mainWindowSurvivesEveryStateAndShowsItsForm();
     void messageBoxSurvivesMaximisingByButtonAndKey();
+    void withTheTapeShownTheWindowSurvivesMaximising();
     void withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs();
 };
 
@@ -233,6 +234,32 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingByButtonAndKey() {
     QVERIFY(Keys("super+shift+m"));
     normal();
     box->close();
+    QCOMPARE(errors.Shown, QStringList());
+}
+
+// The tape docked below the form gives the window a new fixed size, which weston's
+// maximise must not break either.
+void WindowWaylandTest::withTheTapeShownTheWindowSurvivesMaximising() {
+    RecordingErrorDisplay errors;
+    PhasomatWindow window(errors, GermanRegionalSettings());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize formOnly = window.size();
+    window.findChild<QAction*>("actionRechenstreifen")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.height() > formOnly.height(), kEventsArrive);
+    const QSize withTape = window.size();
+    QTest::qWait(500);
+
+    QVERIFY(Keys("super+shift+m"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kEventsArrive);
+    QTRY_VERIFY_WITH_TIMEOUT(window.width() > withTape.width(), kEventsArrive);
+    window.repaint();
+    QTest::qWait(300);
+    QVERIFY(Keys("super+shift+m"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), withTape, kEventsArrive);
+    window.repaint();
+    QTest::qWait(300);
     QCOMPARE(errors.Shown, QStringList());
 }
 
