@@ -27,7 +27,7 @@ class WindowWaylandTest : public QObject {
 private slots:
     void initTestCase();
     void mainWindowSurvivesEveryStateAndShowsItsForm();
-    void messageBoxSurvivesMaximisingByButtonAndKey();
+    void messageBoxSurvivesMaximisingAndFullScreen();
     void withTheTapeShownTheWindowSurvivesMaximising();
     void withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs();
 };
@@ -194,7 +194,7 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     QCOMPARE(errors.Shown, QStringList());
 }
 
-void WindowWaylandTest::messageBoxSurvivesMaximisingByButtonAndKey() {
+void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
     RecordingErrorDisplay errors;
     PhasomatWindow window(errors, GermanRegionalSettings());
     window.show();
@@ -211,8 +211,8 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingByButtonAndKey() {
         const auto found = [&] { return (place = FindOnScreen(XScreen(), content)).has_value(); };
         return QTest::qWaitFor(found, kEventsArrive) ? *place : QPoint(-1, -1);
     };
-    const auto maximised = [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(box->isMaximized(), kEventsArrive);
+    const auto enlarged = [&](Qt::WindowState state) {
+        QTRY_VERIFY_WITH_TIMEOUT(box->windowState() == state, kEventsArrive);
         QTRY_VERIFY_WITH_TIMEOUT(box->width() > fixedSize.width(), kEventsArrive);
         box->repaint();
         QVERIFY(origin().x() >= 0);
@@ -226,12 +226,16 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingByButtonAndKey() {
     const auto clickMaximise = [&] { return ClickAt(origin() + MaximiseButton(*box)); };
 
     QVERIFY(clickMaximise());
-    maximised();
+    enlarged(Qt::WindowMaximized);
     QVERIFY(clickMaximise());
     normal();
     QVERIFY(Keys("super+shift+m"));
-    maximised();
+    enlarged(Qt::WindowMaximized);
     QVERIFY(Keys("super+shift+m"));
+    normal();
+    QVERIFY(Keys("super+shift+f"));
+    enlarged(Qt::WindowFullScreen);
+    QVERIFY(Keys("super+shift+f"));
     normal();
     box->close();
     QCOMPARE(errors.Shown, QStringList());
