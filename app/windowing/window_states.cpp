@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>

@@ -102,8 +102,8 @@ double DifferingShare(const QImage& shown, const QImage& expected) {
 
 // Whether the screen shows `widget` as it is now with its top left corner at `onScreen`.
 bool ShownAt(QWidget& widget, QPoint onScreen) {
-    return DifferingShare(XScreen().copy(QRect(onScreen, widget.size())),
-                          widget.grab().toImage()) < 0.02;
+    return DifferingShare(XScreen().copy(QRect(onScreen, widget.size())), widget.grab().toImage()) <
+           0.02;
 }
 
 QImage ShownCursor() {
