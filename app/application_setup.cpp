@@ -10,6 +10,7 @@
 #include "app/accessibility/accessible_radio_group.h"
 #include "app/accessibility/screen_reader_events.h"
 #include "app/help/program_info.h"
+#include "app/windowing/window_states.h"
 
 void SetUpApplication() {
     // Fusion paints the palette's colours on every platform, so the coloured fields look the
@@ -25,4 +26,5 @@ void SetUpApplication() {
     InstallMemoryListAccessibility();
     InstallEditFieldAccessibility();
     InstallScreenReaderEventFixes();
+    KeepWindowsWholeOnWayland();
 }

@@ -2,10 +2,9 @@
 #include "app/main_window.h"
 
 #include "app/form/accessible_texts.h"
-#include "app/persistence/memory_keeping.h"
-#include "app/menus/menus.h"
 #include "app/form/window_layout.h"
-#include "app/windowing/window_states.h"
+#include "app/menus/menus.h"
+#include "app/persistence/memory_keeping.h"
 
 PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& regionalSettings,
                                MemoryStore* memoryStore, TapeStore* tapeStore, QWidget* parent)
@@ -25,6 +24,5 @@ PhasomatWindow::PhasomatWindow(ErrorDisplay& errorDisplay, const QLocale& region
     setFixedSize(sizeHint());
     SetUpFixedFrame(*this);
     DescribeFrame(*this);
-    AllowMaximisingOnWayland(*this);
     tape_->RestoreAtStart();
 }

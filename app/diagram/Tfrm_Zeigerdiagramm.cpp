@@ -11,10 +11,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWindow>
 
-#include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/diagram/diagram_export.h"
 #include "app/diagram/window_placement.h"
+#include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/windowing/window_states.h"
 #include "calc/diagram/diagram_content.h"
 
 namespace {
@@ -50,6 +52,14 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     setMinimumSize(kSmallestSize);
     // A view beside the work: opening it leaves the keys with the calculator.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Weston hands the keyboard of a window that has child windows to its last child: a
+    // click on the calculator would leave the keys here. So on Wayland the diagram is a
+    // window of its own to the compositor, and the calculator's only as an object.
+    // Made without winId(), which would make the calculator's own widgets native windows too.
+    if (!PlatformPlacesWindows()) {
+        create();
+        windowHandle()->setTransientParent(nullptr);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -69,10 +79,14 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
 }
 
 void Tfrm_Zeigerdiagramm::Open() {
-    if (lastPosition_) {
-        move(*lastPosition_);
-    } else {
-        PlaceBesideOwner();
+    // On Wayland the compositor alone places windows; a place asked for there only makes
+    // Qt's idea of the window's position differ from the compositor's, and popups go astray.
+    if (PlatformPlacesWindows()) {
+        if (lastPosition_) {
+            move(*lastPosition_);
+        } else {
+            PlaceBesideOwner();
+        }
     }
     show();
 }

@@ -13,11 +13,21 @@
 struct DragController::Impl {
     explicit Impl(DragController& owner) : owner(owner) {}
 
-    // The control under `global` that answers drag-over questions; a child without a handler
-    // of its own (a list's viewport) speaks for the nearest ancestor that has one.
-    QWidget* TargetAt(QPoint global) const {
-        for (QWidget* widget = QApplication::widgetAt(global); widget;
-             widget = widget->parentWidget()) {
+    // The control under the pointer that answers drag-over questions; a child without a
+    // handler of its own (a list's viewport) speaks for the nearest ancestor that has one.
+    // It is looked for in the window that hears the pointer, at the point where the event
+    // puts it: while the button is held the compositor, and X alike, send the pointer to
+    // the window where it was pressed, wherever it goes. A global position would not do:
+    // on Wayland no window knows where it is, and another window of the program may claim
+    // the point.
+    QWidget* TargetAt(const QWidget& receiver, QPointF position) const {
+        QWidget* const window = receiver.window();
+        const QPoint inWindow = receiver.mapTo(window, position.toPoint());
+        if (!window->rect().contains(inWindow)) {
+            return nullptr;
+        }
+        QWidget* const under = window->childAt(inWindow);
+        for (QWidget* widget = under ? under : window; widget; widget = widget->parentWidget()) {
             if (dragOver.contains(widget)) {
                 return widget;
             }
@@ -91,9 +101,8 @@ struct DragController::Impl {
         button = Qt::NoButton;
     }
 
-    void DropAt(QPoint global) {
+    void DropAt(QWidget* target) {
         QWidget* const dragged = source;
-        QWidget* const target = TargetAt(global);
         const bool accepted = Accepts(target, dragged);
         Stop();
         if (accepted) {
@@ -119,7 +128,7 @@ struct DragController::Impl {
                 if (!watched->isWidgetType()) {
                     return false;
                 }
-                OnMouse(static_cast<QMouseEvent*>(event));
+                OnMouse(*static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
                 return true;
             case QEvent::ContextMenu:
                 // A right-button drag must not open the field's menu on the press.
@@ -140,8 +149,7 @@ struct DragController::Impl {
         }
     }
 
-    void OnMouse(const QMouseEvent* event) {
-        const QPoint global = event->globalPosition().toPoint();
+    void OnMouse(const QWidget& receiver, const QMouseEvent* event) {
         switch (event->type()) {
             case QEvent::MouseMove:
                 // Moving without the button means its release went elsewhere: the capture
@@ -149,12 +157,12 @@ struct DragController::Impl {
                 if (!(event->buttons() & button)) {
                     Cancel();
                 } else {
-                    ShowAnswerOf(TargetAt(global));
+                    ShowAnswerOf(TargetAt(receiver, event->position()));
                 }
                 return;
             case QEvent::MouseButtonRelease:
                 if (event->button() == button) {
-                    DropAt(global);
+                    DropAt(TargetAt(receiver, event->position()));
                 }
                 return;
             default:

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowing/window_states.h"
 
-#include <QEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLayout>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "app/windowing/popup_placement.h"
 
 namespace {
 
@@ -13,61 +16,137 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The title bar asks through QWindow::setWindowStates, which reports the new state at once,
-// before the compositor has answered: the limit must be gone before its configuration comes,
-// since Qt fits the configured size into the limits. The fixed size returns only when the
-// compositor has put the window back into its normal state (the widget's state change event
-// comes from the platform): a maximised window that shrank before that would break the rules.
-class MaximisingGuard : public QObject {
-public:
-    explicit MaximisingGuard(QWidget& window) : QObject(&window), window_(window) {
-        window.winId();  // makes the QWindow whose signal tells of the request
-        connect(window.windowHandle(), &QWindow::windowStateChanged, this,
-                [this](Qt::WindowState state) {
-                    if (state == Qt::WindowMaximized) {
-                        LiftSizeLimit();
-                    }
-                });
-        window.installEventFilter(this);
+bool IsTopLevel(const QWidget& widget) {
+    return widget.isWindow() &&
+           (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog);
+}
+
+// Its own limits fix its size: the main window, every message box.
+bool IsFixedSize(const QWidget& window) {
+    return window.minimumSize() == window.maximumSize();
+}
+
+QWidget* WidgetOf(const QWindow* window) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window) {
+            return widget;
+        }
     }
+    return nullptr;
+}
+
+// Qt fits every size the compositor configures into the platform window's limits, at once,
+// before it reports the state that came with it; a fixed limit there can only break a
+// maximised window. So a fixed-size window keeps the limit on the widget, where its layout
+// and its own code see it, and its platform window has none above: it takes whatever size
+// the compositor configures, and this keeper brings it back to its size in the normal state.
+// The widget writes its limits into the platform window again whenever they are set (a
+// message box does so each time it lays itself out), hence the lift after each.
+class WindowStateKeeper : public QObject {
+public:
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
-            !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-            RestoreFixedSize();
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+                if (QWidget* widget = WidgetOf(window)) {
+                    StateChanged(*widget, window->windowStates());
+                }
+            }
+            return false;
         }
-        return false;
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!IsTopLevel(*widget)) {
+            // Menus and lists that drop down; a floating tool window goes where it is put.
+            if (event->type() == QEvent::Show && widget->windowType() == Qt::Popup) {
+                KeepPopupInsideItsWindow(*widget);
+            }
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::Show:
+                LiftLater(*widget);
+                return false;
+            case QEvent::LayoutRequest:
+                // A held window lays itself out when it is back in its size.
+                if (held_.contains(widget)) {
+                    return true;
+                }
+                LiftLater(*widget);
+                return false;
+            case QEvent::Resize:
+                if (!held_.contains(widget) && IsFixedSize(*widget) &&
+                    widget->size() != widget->maximumSize()) {
+                    // Grown in the normal state, by the title bar's edges: the size is the
+                    // compositor's suggestion, and smaller answers are allowed.
+                    QTimer::singleShot(0, widget,
+                                       [widget] { widget->resize(widget->maximumSize()); });
+                }
+                return false;
+            default:
+                return false;
+        }
     }
 
 private:
-    // A layout that fixes the window's size would put the limit back at its next activation.
-    void LiftSizeLimit() {
-        if (normalSize_.isValid()) {
-            return;
+    static void Lift(QWidget& widget) {
+        QWindow* window = widget.windowHandle();
+        const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (window && IsFixedSize(widget) && window->maximumSize() != unlimited) {
+            window->setMaximumSize(unlimited);
         }
-        normalSize_ = window_.size();
-        if (QLayout* layout = window_.layout()) {
-            constraint_ = layout->sizeConstraint();
-            layout->setSizeConstraint(QLayout::SetMinimumSize);
-        }
-        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
-    void RestoreFixedSize() {
-        if (!normalSize_.isValid()) {
-            return;
-        }
-        if (QLayout* layout = window_.layout()) {
-            layout->setSizeConstraint(constraint_);
-        }
-        window_.setFixedSize(normalSize_);
-        normalSize_ = QSize();
+    // After the widget's own handling of the event, which may set its limits again.
+    static void LiftLater(QWidget& widget) {
+        QTimer::singleShot(0, &widget, [&widget] { Lift(widget); });
     }
 
-    QWidget& window_;
-    QSize normalSize_;  // valid while the limit is lifted
-    QLayout::SizeConstraint constraint_ = QLayout::SetDefaultConstraint;
+    // The platform has put the window into `states`; its size follows in a moment.
+    void StateChanged(QWidget& widget, Qt::WindowStates states) {
+        if (IsFixedSize(widget)) {
+            if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+                Hold(widget);
+            } else if (!(states & Qt::WindowMinimized)) {
+                // Once the normal size has arrived.
+                QTimer::singleShot(0, &widget, [this, &widget] { Release(widget); });
+            }
+        }
+        // The title bar comes or goes with the state, and Qt paints into a new buffer only
+        // what it thinks has changed: the rest would stay black.
+        QTimer::singleShot(0, &widget, [&widget] { widget.update(); });
+    }
+
+    // The content keeps the size and place of the fixed-size window, at the top left of the
+    // larger one.
+    void Hold(QWidget& widget) {
+        if (held_.contains(&widget)) {
+            return;
+        }
+        held_.insert(&widget);
+        connect(&widget, &QObject::destroyed, this, [this, &widget] { held_.remove(&widget); });
+        if (QLayout* layout = widget.layout()) {
+            layout->setEnabled(false);
+        }
+    }
+
+    void Release(QWidget& widget) {
+        if (!held_.remove(&widget)) {
+            return;
+        }
+        disconnect(&widget, &QObject::destroyed, this, nullptr);
+        widget.resize(widget.maximumSize());
+        if (QLayout* layout = widget.layout()) {
+            layout->setEnabled(true);
+        }
+        QCoreApplication::postEvent(&widget, new QEvent(QEvent::LayoutRequest));
+    }
+
+    QSet<QWidget*> held_;
 };
 
 }  // namespace
@@ -76,8 +155,8 @@ bool PlatformPlacesWindows() {
     return !OnWayland();
 }
 
-void AllowMaximisingOnWayland(QWidget& window) {
+void KeepWindowsWholeOnWayland() {
     if (OnWayland()) {
-        new MaximisingGuard(window);
+        qApp->installEventFilter(new WindowStateKeeper(qApp));
     }
 }

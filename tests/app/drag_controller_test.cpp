@@ -220,6 +220,22 @@ private slots:
         QVERIFY(!static_cast<QLineEdit*>(grabber_)->hasSelectedText());
     }
 
+    // Another window of the program over the same place, as the diagram may be wherever the
+    // platform does not say where windows are: the pointer's events still come to the window
+    // where the drag began, and the target is the control there.
+    void targetIsFoundInTheWindowThatHearsThePointer() {
+        QWidget cover;
+        cover.setGeometry(window_->geometry());
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QCOMPARE(QApplication::widgetAt(PointerAt("operand")), &cover);
+        Press("input", Qt::LeftButton);
+        MoveTo("operand");
+        QCOMPARE(ShownCursor(), "several items");
+        ReleaseAt("operand", Qt::LeftButton);
+        QCOMPARE(window_->Outcome(), QStringList({"start", "drop input on operand", "ended"}));
+    }
+
     void cursorShowsTheAnswerOfTheControlUnderThePointer_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("over");

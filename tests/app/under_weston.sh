@@ -21,9 +21,12 @@ trap finish EXIT
 
 # The output fills the X screen from its top left corner, one pixel for one pixel, so a point on
 # the X screen is the same point on weston's desktop.
+# Without an input method: weston's on-screen keyboard would cover the lower part of the screen
+# whenever a text field has the focus.
 export XDG_RUNTIME_DIR=$runtime
+printf '[input-method]\npath=\n' >"$runtime/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
-    --socket=phasomat --idle-time=0 --log="$runtime/weston.log" &
+    --socket=phasomat --idle-time=0 --log="$runtime/weston.log" --config="$runtime/weston.ini" &
 weston_pid=$!
 for _ in $(seq 100); do
     [ -S "$runtime/phasomat" ] && break

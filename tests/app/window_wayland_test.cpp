@@ -1,23 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/application_setup.h"
+#include "app/diagram/Tfrm_Zeigerdiagramm.h"
 #include "app/drag/drag_cursors.h"
+#include "app/help/about_box.h"
 #include "app/main_window.h"
 #include "tests/app/form_control.h"
 #include "tests/app/window_driver.h"
 #include "tests/app/x_pointer.h"
+#include "tests/app/x_screen.h"
 
-// The window as a native Wayland client of a real compositor (weston, run by under_weston.sh),
-// worked by the X server's pointer that weston passes on: the drag, then every request the
-// title bar that Qt draws can make of the compositor. A compositor that finds the window
-// breaking the protocol ends the connection, and Qt ends the process.
+// The program's windows as native Wayland clients of a real compositor (weston, run by
+// under_weston.sh), worked by the X server's pointer and keys that weston passes on, and
+// checked on the X server's screen, where weston draws them. Every state the title bar that
+// Qt draws or weston's own keys can ask for, on the main window and on a message box; drags
+// and keys with the phasor diagram open beside the calculator. A compositor that finds a
+// window breaking the protocol ends the connection, and Qt ends the process.
 class WindowWaylandTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void dragComputeThenSurviveTheTitleBar();
+    void mainWindowSurvivesEveryStateAndShowsItsForm();
+    void messageBoxSurvivesMaximisingAndFullScreen();
+    void withTheTapeShownTheWindowSurvivesMaximising();
+    void withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs();
 };
 
 namespace {
@@ -26,8 +38,8 @@ namespace {
 constexpr int kEventsArrive = 30000;
 
 // Qt 6.4's drawn title bar (the bradient decoration): a bar 30 pixels high above the window,
-// a 3 pixel border, buttons 18 pixels square, 5 apart and 8 from the right edge. Positions are
-// relative to the window's top left corner, the title bar's above it.
+// buttons 18 pixels square, 5 apart and 8 from the right edge. Positions are relative to the
+// window's top left corner, the title bar's above it.
 constexpr int kTitleBarMiddle = -15;
 QPoint MaximiseButton(const QWidget& window) {
     return {window.width() - 37, kTitleBarMiddle};
@@ -39,172 +51,323 @@ QPoint TitleText(const QWidget& window) {
     return {window.width() / 3, kTitleBarMiddle};
 }
 
+QStringList PointerAt(QPoint onScreen) {
+    return {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y())};
+}
+
+// The title bar that Qt draws takes a click only once it has seen the pointer arrive.
+bool ClickAt(QPoint onScreen) {
+    if (!Xdotool(PointerAt(onScreen))) {
+        return false;
+    }
+    QTest::qWait(200);
+    return Xdotool({"click", "1"});
+}
+
+bool Keys(const QString& keys) {
+    return Xdotool({"key", "--clearmodifiers", keys});
+}
+
+// Where `widget` is drawn on the screen now, as it looks now, found by its `part` (all of it
+// by default); none while the screen shows something else there.
+std::optional<QPoint> OnScreen(QWidget& widget, QRect part = {}) {
+    part = part.isNull() ? widget.rect() : part;
+    const std::optional<QPoint> found = FindOnScreen(XScreen(), widget.grab(part).toImage());
+    return found ? std::optional(*found - part.topLeft()) : std::nullopt;
+}
+
+// The screen's top left corner of `widget`, once the screen shows it as it is.
+QPoint Located(QWidget& widget, QRect part = {}) {
+    std::optional<QPoint> place;
+    if (!QTest::qWaitFor([&] { return (place = OnScreen(widget, part)).has_value(); },
+                         kEventsArrive)) {
+        return {-1, -1};
+    }
+    return *place;
+}
+
+// The share of the pixels that differ: a caret may blink between two pictures.
+double DifferingShare(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) {
+        return 1;
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+        }
+    }
+    return double(differing) / (shown.width() * shown.height());
+}
+
+// Whether the screen shows `widget` as it is now with its top left corner at `onScreen`.
+bool ShownAt(QWidget& widget, QPoint onScreen) {
+    return DifferingShare(XScreen().copy(QRect(onScreen, widget.size())), widget.grab().toImage()) <
+           0.02;
+}
+
 QImage ShownCursor() {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     return cursor ? cursor->pixmap().toImage() : QImage();
-}
-
-// Where the pointer last showed itself inside `window`, in the window's coordinates: what the
-// compositor reported. QCursor::pos() knows nothing of it on Wayland.
-class PointerWatch : public QObject {
-public:
-    explicit PointerWatch(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-    std::optional<QPoint> Seen;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        if (widget && widget->window() == &window_ &&
-            (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
-            const auto* pointer = static_cast<QSinglePointEvent*>(event);
-            Seen = widget->mapTo(&window_, pointer->position().toPoint());
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
-
-struct Shown {
-    QStringList texts;
-    QRect clientArea;  // the form's place in the window, below the menu bar
-    bool operator==(const Shown&) const = default;
-};
-
-QDebug operator<<(QDebug debug, const Shown& shown) {
-    return debug << shown.texts << shown.clientArea;
 }
 
 }  // namespace
 
 void WindowWaylandTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), "wayland");
+    QVERIFY2(!XScreen().isNull(), "PHASOMAT_X_SCREEN names no screen of Xvfb's");
     SetUpApplication();
-    // Placement is the compositor's; the window must not complain of it, nor of anything else.
+    // Placement is the compositor's; no window may complain of it, nor of anything else.
     QTest::failOnWarning(QRegularExpression(".*"));
 }
 
-void WindowWaylandTest::dragComputeThenSurviveTheTitleBar() {
+void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     RecordingErrorDisplay errors;
     PhasomatWindow window(errors, GermanRegionalSettings());
-    Tfrm_KomplexeRechnung& form = window.Form();
+    QWidget& form = window.Form();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // A Wayland client never learns where the compositor put it. The pointer, moved into the
-    // window from outside, tells: the compositor reports its position within the window. The
-    // middle of the desktop lies inside the window wherever weston places it; the top edge
-    // is weston's panel, outside it.
-    QPoint origin;
-    PointerWatch pointer(window);
-    const auto locate = [&] {
-        const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
-        QVERIFY(Xdotool({"mousemove", QString::number(middle.x()), "5"}));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.underMouse(), kEventsArrive);
-        pointer.Seen.reset();
-        QVERIFY(Xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y())}));
-        QTRY_VERIFY_WITH_TIMEOUT(pointer.Seen, kEventsArrive);
-        origin = middle - *pointer.Seen;
-    };
-    // The compositor answers a request at once, and the pointer's report that follows comes
-    // behind the answer; the window then shows a frame of its new state, which the compositor
-    // checks against the state it configured.
-    const auto hearAnswer = [&] {
-        locate();
-        window.repaint();
-        locate();
-    };
-    const auto pointerTo = [&](QPoint inWindow) {
-        const QPoint onScreen = origin + inWindow;
-        return QStringList{"mousemove", QString::number(onScreen.x()),
-                           QString::number(onScreen.y())};
-    };
-    const auto pointerToControl = [&](const QWidget* control) {
-        return pointerTo(control->mapTo(&window, control->rect().center()));
-    };
-
-    locate();
-    const DragCursors cursors = DrawDragCursors(window.devicePixelRatioF());
-    const QImage severalItems = cursors.MultipleItems.pixmap().toImage();
-    const auto drag = [&](const QWidget* from, const QWidget* to) {
-        QVERIFY(Xdotool(pointerToControl(from) + QStringList{"mousedown", "1"}));
-        QTRY_VERIFY_WITH_TIMEOUT(!ShownCursor().isNull(), kEventsArrive);
-        QVERIFY(Xdotool(pointerToControl(to)));
-        QTRY_VERIFY_WITH_TIMEOUT(ShownCursor() == severalItems, kEventsArrive);
-        QVERIFY(Xdotool({"mouseup", "1"}));
-        QTRY_VERIFY_WITH_TIMEOUT(ShownCursor().isNull(), kEventsArrive);
-    };
-    drag(FormControl<EditField>(form, "Edit_Real"), FormControl<EditField>(form, "RealImag_txt1"));
-    QVERIFY(!QTest::currentTestFailed());
-    drag(FormControl<EditField>(form, "Edit_ZBetrag"),
-         FormControl<EditField>(form, "RealImag_txt2"));
-    QVERIFY(!QTest::currentTestFailed());
-    QVERIFY(Xdotool(pointerToControl(FormControl<QPushButton>(form, "Berechnen")) +
-                    QStringList{"click", "1"}));
-    QTRY_COMPARE_WITH_TIMEOUT(FormControl<EditField>(form, "RealImag_AusTxt")->text(),
-                              "14,330127 +j 32,5", kEventsArrive);
-    QCOMPARE(FormControl<EditField>(form, "Expotential_AusTxt1")->text(),
-             "35,519045 *e^j 66,206023");
-    QCOMPARE(errors.Shown, QStringList());
-
-    const auto shown = [&] {
-        QStringList texts;
-        for (const QString& name : ControlNames()) {
-            if (const auto* field = form.findChild<QLineEdit*>(name)) {
-                texts << field->text();
-            }
-        }
-        return Shown{texts, form.geometry()};
-    };
-    const Shown before = shown();
     const QSize fixedSize = window.size();
-    qInfo() << "before the title bar:" << before;
-    const auto backToFixedSize = [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
-        hearAnswer();
-        QCOMPARE(window.size(), fixedSize);
-        QCOMPARE(window.maximumSize(), fixedSize);
-        QCOMPARE(shown(), before);
+    const QRect formPlace = form.geometry();
+    // The window's top left corner on the screen, found by its form, which stays at the top
+    // left of any size the window takes.
+    const auto origin = [&] { return Located(form) - formPlace.topLeft(); };
+    const auto click = [&](QPoint inWindow) { return ClickAt(origin() + inWindow); };
+    const auto takesTheCompositorsSize = [&](Qt::WindowState state) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == state, kEventsArrive);
+        QTRY_VERIFY_WITH_TIMEOUT(window.width() > fixedSize.width(), kEventsArrive);
+        QVERIFY(window.height() > fixedSize.height());
+        QCOMPARE(form.geometry(), formPlace);
+        // A frame in the new state, which the compositor checks against the state it asked for.
+        window.repaint();
+        QVERIFY(origin().x() >= 0);
     };
+    const auto backToItsSize = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
+        QTRY_COMPARE_WITH_TIMEOUT(window.size(), fixedSize, kEventsArrive);
+        QCOMPARE(form.geometry(), formPlace);
+        window.repaint();
+        QVERIFY(origin().x() >= 0);
+    };
+    const QPoint start = origin();
+    QVERIFY(start.x() >= 0);
+    const QImage formBefore = XScreen().copy(QRect(start + formPlace.topLeft(), formPlace.size()));
 
-    // Maximised, the window takes the compositor's size, which proves the answer was heard.
-    QVERIFY(Xdotool(pointerTo(MaximiseButton(window)) + QStringList{"click", "1"}));
-    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kEventsArrive);
-    hearAnswer();
-    qInfo() << "maximised by the button:" << shown() << "in a window of" << window.size();
-    QVERIFY(window.width() > fixedSize.width() && window.height() > fixedSize.height());
-    QCOMPARE(shown(), before);
-    QVERIFY(Xdotool(pointerTo(MaximiseButton(window)) + QStringList{"click", "1"}));
-    backToFixedSize();
+    QVERIFY(click(MaximiseButton(window)));
+    takesTheCompositorsSize(Qt::WindowMaximized);
+    QVERIFY(click(MaximiseButton(window)));
+    backToItsSize();
+
+    // Weston's own key asks the compositor first; Qt hears of it only with the new size.
+    QVERIFY(Keys("super+shift+m"));
+    takesTheCompositorsSize(Qt::WindowMaximized);
+    QVERIFY(Keys("super+shift+m"));
+    backToItsSize();
+
+    // Full screen and back, the form drawn as it was, not black: its pixels on the screen.
+    QVERIFY(Keys("super+shift+f"));
+    takesTheCompositorsSize(Qt::WindowFullScreen);
+    const auto formShown = [&] {
+        return XScreen().copy(QRect(origin() + formPlace.topLeft(), formPlace.size()));
+    };
+    QVERIFY(DifferingShare(formShown(), formBefore) < 0.01);
+    QVERIFY(Keys("super+shift+f"));
+    backToItsSize();
+    QVERIFY(DifferingShare(formShown(), formBefore) < 0.01);
 
     // Qt 6.4's title bar ignores a double click; a later one may maximise.
-    QVERIFY(Xdotool(pointerTo(TitleText(window)) +
+    QVERIFY(Xdotool(PointerAt(origin() + TitleText(window)) +
                     QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    hearAnswer();
-    qInfo() << "double click on the title bar:" << shown() << "in a window of" << window.size();
-    QCOMPARE(shown(), before);
+    QTest::qWait(300);
     if (window.isMaximized()) {
-        QVERIFY(Xdotool(pointerTo(MaximiseButton(window)) + QStringList{"click", "1"}));
+        QVERIFY(click(MaximiseButton(window)));
     }
-    backToFixedSize();
+    backToItsSize();
 
-    // No control asks for full screen; the request is the same whoever makes it.
-    window.windowHandle()->showFullScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(window.isFullScreen(), kEventsArrive);
-    hearAnswer();
-    qInfo() << "full screen:" << shown() << "in a window of" << window.size();
-    QCOMPARE(shown(), before);
-    window.windowHandle()->showNormal();
-    backToFixedSize();
-
-    QVERIFY(Xdotool(pointerTo(MinimiseButton(window)) + QStringList{"click", "1"}));
-    // Qt reports the minimised state only for a moment, and a minimised window hears the
-    // pointer no more: a repaint and a wait stand in for the compositor's answer.
+    QVERIFY(click(MinimiseButton(window)));
+    // Qt reports the minimised state only for a moment, and a minimised window is drawn
+    // nowhere: a repaint and a wait stand in for the compositor's answer.
     QTest::qWait(500);
     window.repaint();
     QTest::qWait(500);
-    QCOMPARE(shown(), before);
+    QCOMPARE(form.geometry(), formPlace);
+    QCOMPARE(errors.Shown, QStringList());
+}
+
+void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
+    RecordingErrorDisplay errors;
+    PhasomatWindow window(errors, GermanRegionalSettings());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMessageBox* box = MakeAboutBox(&window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QSize fixedSize = box->size();
+    // Its content as it is at its own size, which stays at the top left of a larger window.
+    const QImage content = box->grab().toImage();
+    const auto origin = [&] {
+        std::optional<QPoint> place;
+        const auto found = [&] { return (place = FindOnScreen(XScreen(), content)).has_value(); };
+        return QTest::qWaitFor(found, kEventsArrive) ? *place : QPoint(-1, -1);
+    };
+    const auto enlarged = [&](Qt::WindowState state) {
+        QTRY_VERIFY_WITH_TIMEOUT(box->windowState() == state, kEventsArrive);
+        QTRY_VERIFY_WITH_TIMEOUT(box->width() > fixedSize.width(), kEventsArrive);
+        box->repaint();
+        QVERIFY(origin().x() >= 0);
+    };
+    const auto normal = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(box->windowState() == Qt::WindowNoState, kEventsArrive);
+        QTRY_COMPARE_WITH_TIMEOUT(box->size(), fixedSize, kEventsArrive);
+        box->repaint();
+        QVERIFY(origin().x() >= 0);
+    };
+    const auto clickMaximise = [&] { return ClickAt(origin() + MaximiseButton(*box)); };
+
+    QVERIFY(clickMaximise());
+    enlarged(Qt::WindowMaximized);
+    QVERIFY(clickMaximise());
+    normal();
+    QVERIFY(Keys("super+shift+m"));
+    enlarged(Qt::WindowMaximized);
+    QVERIFY(Keys("super+shift+m"));
+    normal();
+    QVERIFY(Keys("super+shift+f"));
+    enlarged(Qt::WindowFullScreen);
+    QVERIFY(Keys("super+shift+f"));
+    normal();
+    box->close();
+    QCOMPARE(errors.Shown, QStringList());
+}
+
+// The tape docked below the form gives the window a new fixed size, which weston's
+// maximise must not break either.
+void WindowWaylandTest::withTheTapeShownTheWindowSurvivesMaximising() {
+    RecordingErrorDisplay errors;
+    PhasomatWindow window(errors, GermanRegionalSettings());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize formOnly = window.size();
+    window.findChild<QAction*>("actionRechenstreifen")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.height() > formOnly.height(), kEventsArrive);
+    const QSize withTape = window.size();
+    QTest::qWait(500);
+
+    QVERIFY(Keys("super+shift+m"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kEventsArrive);
+    QTRY_VERIFY_WITH_TIMEOUT(window.width() > withTape.width(), kEventsArrive);
+    window.repaint();
+    QTest::qWait(300);
+    QVERIFY(Keys("super+shift+m"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), withTape, kEventsArrive);
+    window.repaint();
+    QTest::qWait(300);
+    QCOMPARE(errors.Shown, QStringList());
+}
+
+void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs() {
+    RecordingErrorDisplay errors;
+    PhasomatWindow window(errors, GermanRegionalSettings());
+    QWidget& form = window.Form();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>("actionZeigerdiagramm")->trigger();
+    Tfrm_Zeigerdiagramm* diagram = window.findChild<Tfrm_Zeigerdiagramm*>();
+    QVERIFY(diagram);
+    QVERIFY(QTest::qWaitForWindowExposed(diagram));
+
+    // Weston places both windows where it likes, often one over the other: the diagram goes
+    // to the screen's right edge, the calculator to its left edge, each moved by its title bar.
+    // Qt hears the press only in its event loop, and then asks weston to move the window:
+    // the pointer moves once weston has taken it.
+    const auto moveByTitleBar = [](QPoint titleOnScreen, QPoint to) {
+        const auto thenWait = [](bool done) {
+            QTest::qWait(300);
+            return done;
+        };
+        return thenWait(Xdotool(PointerAt(titleOnScreen))) &&
+               thenWait(Xdotool({"mousedown", "1"})) &&
+               thenWait(Xdotool(PointerAt((titleOnScreen + to) / 2))) &&
+               thenWait(Xdotool(PointerAt(to))) && thenWait(Xdotool({"mouseup", "1"}));
+    };
+    const int screenWidth = XScreen().width();
+    QPoint viewAt = Located(*diagram);
+    QVERIFY(viewAt.x() >= 0);
+    const int rightEdge = screenWidth - diagram->width() - 6;
+    QVERIFY(moveByTitleBar(viewAt + TitleText(*diagram),
+                           QPoint(rightEdge, viewAt.y()) + TitleText(*diagram)));
+    QTRY_VERIFY_WITH_TIMEOUT((viewAt = Located(*diagram)).x() >= rightEdge - 2, kEventsArrive);
+    // Its top left part, which the diagram at the right edge leaves uncovered.
+    const QRect formCorner(0, 0, 160, 120);
+    QPoint formAt = Located(form, formCorner);
+    QVERIFY(formAt.x() >= 0);
+    const QPoint formTitle(formAt.x() + 100, formAt.y() - form.y() + kTitleBarMiddle);
+    QVERIFY(moveByTitleBar(formTitle, QPoint(100 + 8, formTitle.y())));
+    QTRY_VERIFY_WITH_TIMEOUT((formAt = Located(form)).x() < 20, kEventsArrive);
+    QCOMPARE(Located(*diagram), viewAt);
+
+    const auto pointerTo = [&](const char* name) {
+        const QWidget* control = FormControl(form, name);
+        return PointerAt(formAt + control->mapTo(&form, control->rect().center()));
+    };
+    // The press goes to a window that the diagram, opened last, has left inactive.
+    const QImage severalItems =
+        DrawDragCursors(window.devicePixelRatioF()).MultipleItems.pixmap().toImage();
+    QVERIFY(Xdotool(pointerTo("Edit_Real") + QStringList{"mousedown", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownCursor().isNull(), kEventsArrive);
+    QVERIFY(Xdotool(pointerTo("RealImag_txt1")));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownCursor() == severalItems, kEventsArrive);
+    QVERIFY(Xdotool({"mouseup", "1"}));
+    auto* operand = FormControl<QLineEdit>(form, "RealImag_txt1");
+    QTRY_COMPARE_WITH_TIMEOUT(operand->text(), "10,0 +j 30,0", kEventsArrive);
+    // And the screen shows it there.
+    // The pointer, which weston draws into the screen, out of the way.
+    const QStringList pointerAside = PointerAt({5, XScreen().height() - 5});
+    QVERIFY(Xdotool(pointerAside));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(*operand, formAt + operand->mapTo(&form, QPoint())),
+                             kEventsArrive);
+
+    // The keys follow the click to the calculator, and back to the diagram.
+    auto* label = FormControl<QLineEdit>(form, "Edit_Merker");
+    QVERIFY(Xdotool(pointerTo("Edit_Merker") + QStringList{"click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(label->hasFocus() && window.isActiveWindow(), kEventsArrive);
+    QVERIFY(Keys("End"));
+    QVERIFY(Xdotool({"type", "42"}));
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), "Z1  Motor142", kEventsArrive);
+    QVERIFY(Xdotool(pointerAside));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(*label, formAt + label->mapTo(&form, QPoint())),
+                             kEventsArrive);
+    QVERIFY(diagram->isVisible());
+
+    // The diagram's menu, opened by its bottom right corner, lies whole on the screen.
+    const QPoint corner = viewAt + QPoint(diagram->width() - 6, diagram->height() - 6);
+    // The menu runs an event loop of its own until it closes: it is looked at from there.
+    QRect menuShown;
+    QTimer lookAtMenu;
+    lookAtMenu.setInterval(100);
+    QObject::connect(&lookAtMenu, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            if (const std::optional<QPoint> at = OnScreen(*menu)) {
+                menuShown = QRect(*at, menu->size());
+                menu->close();
+            }
+        }
+    });
+    lookAtMenu.start();
+    QVERIFY(Xdotool(PointerAt(corner) + QStringList{"click", "3"}));
+    QTRY_VERIFY_WITH_TIMEOUT(menuShown.isValid(), kEventsArrive);
+    lookAtMenu.stop();
+    QVERIFY(QRect(viewAt, diagram->size()).contains(menuShown));
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QVERIFY(Xdotool(PointerAt(viewAt + QPoint(20, 20)) + QStringList{"click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(diagram->isActiveWindow(), kEventsArrive);
+    QVERIFY(Keys("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(!diagram->isVisible(), kEventsArrive);
+    QCOMPARE(label->text(), "Z1  Motor142");
     QCOMPARE(errors.Shown, QStringList());
 }
 
