@@ -22,6 +22,11 @@ void SetUpApplication() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
+    // Menus and dialogs in the form's family at the desktop's size: they match the form, and
+    // a start opens no font file beyond those the form needs.
+    QFont applicationFont = QApplication::font();
+    applicationFont.setFamily(QStringLiteral("Liberation Sans"));
+    QApplication::setFont(applicationFont);
     InstallRadioGroupAccessibility();
     InstallMemoryListAccessibility();
     InstallEditFieldAccessibility();

@@ -10,6 +10,7 @@
 # folders of the run's own, filled afresh before it:
 #   empty  nothing saved yet (a first start)
 #   full   a full saved memory list (101 labelled lines)
+#   tape   a Rechenstreifen of 300 lines kept from the last run, closed then
 # A scenario is a function prepare_NAME that fills "$XDG_DATA_HOME/phasomat" and
 # "$XDG_CONFIG_HOME/phasomat" (for instance a setting in phasomat.conf), and its name in
 # SCENARIOS.
@@ -31,13 +32,24 @@ for program in "$PROBE" "$CALCULATOR" "$FLOOR" "$FULL_LIST"; do
     fi
 done
 
-SCENARIOS=(empty full)
+SCENARIOS=(empty full tape)
 declare -A DESCRIPTION=(
     [empty]="empty data folder"
     [full]="101 saved lines"
+    [tape]="300 tape lines, tape hidden"
 )
 prepare_empty() { :; }
 prepare_full() { "$FULL_LIST" >"$XDG_DATA_HOME/phasomat/speicher.json"; }
+prepare_tape() {
+    {
+        printf '{"version": 1, "zeilen": [{"eingabe": "U = 230∠0", "name": "U"}'
+        for line in $(seq 2 300); do
+            printf ', {"eingabe": "ans * (%d + j%d) / 7"}' "$line" "$((line % 13))"
+        done
+        printf ']}\n'
+    } >"$XDG_DATA_HOME/phasomat/rechenstreifen.json"
+    printf '[Rechenstreifen]\nSichtbar=false\n' >"$XDG_CONFIG_HOME/phasomat.conf"
+}
 
 # Other work on the machine disturbs less at a raised priority, where we may take one.
 renice -n -10 $$ >/dev/null 2>&1 || true
