@@ -76,7 +76,9 @@ std::optional<QPoint> OnScreen(QWidget& widget, QRect part = {}) {
     return found ? std::optional(*found - part.topLeft()) : std::nullopt;
 }
 
-// The screen's top left corner of `widget`, once the screen shows it as it is.
+// The screen's top left corner of `widget`, once the screen shows it as it is: after a change
+// of state, once the compositor shows the window in its new size and place, where the input
+// that follows must go.
 QPoint Located(QWidget& widget, QRect part = {}) {
     std::optional<QPoint> place;
     if (!QTest::qWaitFor([&] { return (place = OnScreen(widget, part)).has_value(); },
@@ -140,14 +142,14 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
         QCOMPARE(form.geometry(), formPlace);
         // A frame in the new state, which the compositor checks against the state it asked for.
         window.repaint();
-        QVERIFY(origin().x() >= 0);
+        QVERIFY(Located(window).x() >= 0);
     };
     const auto backToItsSize = [&] {
         QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
         QTRY_COMPARE_WITH_TIMEOUT(window.size(), fixedSize, kEventsArrive);
         QCOMPARE(form.geometry(), formPlace);
         window.repaint();
-        QVERIFY(origin().x() >= 0);
+        QVERIFY(Located(window).x() >= 0);
     };
     const QPoint start = origin();
     QVERIFY(start.x() >= 0);
@@ -212,31 +214,32 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
         return QTest::qWaitFor(found, kEventsArrive) ? *place : QPoint(-1, -1);
     };
     const auto enlarged = [&](Qt::WindowState state) {
-        QTRY_VERIFY_WITH_TIMEOUT(box->windowState() == state, kEventsArrive);
+        QTRY_VERIFY2_WITH_TIMEOUT(box->windowState() == state,
+                                  qPrintable(QString("state %1").arg(int(state))), kEventsArrive);
         QTRY_VERIFY_WITH_TIMEOUT(box->width() > fixedSize.width(), kEventsArrive);
         box->repaint();
-        QVERIFY(origin().x() >= 0);
+        QVERIFY(Located(*box).x() >= 0);
     };
-    const auto normal = [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(box->windowState() == Qt::WindowNoState, kEventsArrive);
+    const auto normal = [&](const char* after) {
+        QTRY_VERIFY2_WITH_TIMEOUT(box->windowState() == Qt::WindowNoState, after, kEventsArrive);
         QTRY_COMPARE_WITH_TIMEOUT(box->size(), fixedSize, kEventsArrive);
         box->repaint();
-        QVERIFY(origin().x() >= 0);
+        QVERIFY(Located(*box).x() >= 0);
     };
     const auto clickMaximise = [&] { return ClickAt(origin() + MaximiseButton(*box)); };
 
     QVERIFY(clickMaximise());
     enlarged(Qt::WindowMaximized);
     QVERIFY(clickMaximise());
-    normal();
+    normal("the title bar's button");
     QVERIFY(Keys("super+shift+m"));
     enlarged(Qt::WindowMaximized);
     QVERIFY(Keys("super+shift+m"));
-    normal();
+    normal("weston's maximise key");
     QVERIFY(Keys("super+shift+f"));
     enlarged(Qt::WindowFullScreen);
     QVERIFY(Keys("super+shift+f"));
-    normal();
+    normal("weston's full screen key");
     box->close();
     QCOMPARE(errors.Shown, QStringList());
 }
