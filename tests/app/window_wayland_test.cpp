@@ -113,6 +113,25 @@ QImage ShownCursor() {
     return cursor ? cursor->pixmap().toImage() : QImage();
 }
 
+// A fixed-size `window` that the compositor has put into `state` (maximised, full screen):
+// larger than `fixedSize`, and drawn so, in a frame the compositor checks against the state.
+// `route` names the way the state was asked for.
+void ExpectEnlarged(QWidget& window, QSize fixedSize, Qt::WindowState state, const char* route) {
+    QTRY_VERIFY2_WITH_TIMEOUT(window.windowState() == state, route, kEventsArrive);
+    QTRY_VERIFY2_WITH_TIMEOUT(window.width() > fixedSize.width(), route, kEventsArrive);
+    QVERIFY2(window.height() > fixedSize.height(), route);
+    window.repaint();
+    QVERIFY2(Located(window).x() >= 0, route);
+}
+
+// The same window back in the normal state, in its own size.
+void ExpectBackToSize(QWidget& window, QSize fixedSize, const char* route) {
+    QTRY_VERIFY2_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, route, kEventsArrive);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), fixedSize, kEventsArrive);
+    window.repaint();
+    QVERIFY2(Located(window).x() >= 0, route);
+}
+
 }  // namespace
 
 void WindowWaylandTest::initTestCase() {
@@ -135,46 +154,39 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     // left of any size the window takes.
     const auto origin = [&] { return Located(form) - formPlace.topLeft(); };
     const auto click = [&](QPoint inWindow) { return ClickAt(origin() + inWindow); };
-    const auto takesTheCompositorsSize = [&](Qt::WindowState state) {
-        QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == state, kEventsArrive);
-        QTRY_VERIFY_WITH_TIMEOUT(window.width() > fixedSize.width(), kEventsArrive);
-        QVERIFY(window.height() > fixedSize.height());
-        QCOMPARE(form.geometry(), formPlace);
-        // A frame in the new state, which the compositor checks against the state it asked for.
-        window.repaint();
-        QVERIFY(Located(window).x() >= 0);
+    // Each says whether all went well; the test stops at the first fault.
+    const auto takesTheCompositorsSize = [&](Qt::WindowState state, const char* route) {
+        ExpectEnlarged(window, fixedSize, state, route);
+        return !QTest::currentTestFailed() && form.geometry() == formPlace;
     };
-    const auto backToItsSize = [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
-        QTRY_COMPARE_WITH_TIMEOUT(window.size(), fixedSize, kEventsArrive);
-        QCOMPARE(form.geometry(), formPlace);
-        window.repaint();
-        QVERIFY(Located(window).x() >= 0);
+    const auto backToItsSize = [&](const char* route) {
+        ExpectBackToSize(window, fixedSize, route);
+        return !QTest::currentTestFailed() && form.geometry() == formPlace;
     };
     const QPoint start = origin();
     QVERIFY(start.x() >= 0);
     const QImage formBefore = XScreen().copy(QRect(start + formPlace.topLeft(), formPlace.size()));
 
     QVERIFY(click(MaximiseButton(window)));
-    takesTheCompositorsSize(Qt::WindowMaximized);
+    QVERIFY(takesTheCompositorsSize(Qt::WindowMaximized, "the title bar's button"));
     QVERIFY(click(MaximiseButton(window)));
-    backToItsSize();
+    QVERIFY(backToItsSize("the title bar's button"));
 
     // Weston's own key asks the compositor first; Qt hears of it only with the new size.
     QVERIFY(Keys("super+shift+m"));
-    takesTheCompositorsSize(Qt::WindowMaximized);
+    QVERIFY(takesTheCompositorsSize(Qt::WindowMaximized, "weston's maximise key"));
     QVERIFY(Keys("super+shift+m"));
-    backToItsSize();
+    QVERIFY(backToItsSize("weston's maximise key"));
 
     // Full screen and back, the form drawn as it was, not black: its pixels on the screen.
     QVERIFY(Keys("super+shift+f"));
-    takesTheCompositorsSize(Qt::WindowFullScreen);
+    QVERIFY(takesTheCompositorsSize(Qt::WindowFullScreen, "weston's full screen key"));
     const auto formShown = [&] {
         return XScreen().copy(QRect(origin() + formPlace.topLeft(), formPlace.size()));
     };
     QVERIFY(DifferingShare(formShown(), formBefore) < 0.01);
     QVERIFY(Keys("super+shift+f"));
-    backToItsSize();
+    QVERIFY(backToItsSize("weston's full screen key"));
     QVERIFY(DifferingShare(formShown(), formBefore) < 0.01);
 
     // Qt 6.4's title bar ignores a double click; a later one may maximise.
@@ -184,7 +196,7 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     if (window.isMaximized()) {
         QVERIFY(click(MaximiseButton(window)));
     }
-    backToItsSize();
+    QVERIFY(backToItsSize("a double click on the title bar"));
 
     QVERIFY(click(MinimiseButton(window)));
     // Qt reports the minimised state only for a moment, and a minimised window is drawn
@@ -213,33 +225,23 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
         const auto found = [&] { return (place = FindOnScreen(XScreen(), content)).has_value(); };
         return QTest::qWaitFor(found, kEventsArrive) ? *place : QPoint(-1, -1);
     };
-    const auto enlarged = [&](Qt::WindowState state) {
-        QTRY_VERIFY2_WITH_TIMEOUT(box->windowState() == state,
-                                  qPrintable(QString("state %1").arg(int(state))), kEventsArrive);
-        QTRY_VERIFY_WITH_TIMEOUT(box->width() > fixedSize.width(), kEventsArrive);
-        box->repaint();
-        QVERIFY(Located(*box).x() >= 0);
-    };
-    const auto normal = [&](const char* after) {
-        QTRY_VERIFY2_WITH_TIMEOUT(box->windowState() == Qt::WindowNoState, after, kEventsArrive);
-        QTRY_COMPARE_WITH_TIMEOUT(box->size(), fixedSize, kEventsArrive);
-        box->repaint();
-        QVERIFY(Located(*box).x() >= 0);
-    };
     const auto clickMaximise = [&] { return ClickAt(origin() + MaximiseButton(*box)); };
 
-    QVERIFY(clickMaximise());
-    enlarged(Qt::WindowMaximized);
-    QVERIFY(clickMaximise());
-    normal("the title bar's button");
-    QVERIFY(Keys("super+shift+m"));
-    enlarged(Qt::WindowMaximized);
-    QVERIFY(Keys("super+shift+m"));
-    normal("weston's maximise key");
-    QVERIFY(Keys("super+shift+f"));
-    enlarged(Qt::WindowFullScreen);
-    QVERIFY(Keys("super+shift+f"));
-    normal("weston's full screen key");
+    // Each route there and back; the test stops at the first fault.
+    const auto thereAndBack = [&](const auto& ask, Qt::WindowState state, const char* route) {
+        if (ask()) {
+            ExpectEnlarged(*box, fixedSize, state, route);
+        }
+        if (!QTest::currentTestFailed() && ask()) {
+            ExpectBackToSize(*box, fixedSize, route);
+        }
+        return !QTest::currentTestFailed();
+    };
+    QVERIFY(thereAndBack(clickMaximise, Qt::WindowMaximized, "the title bar's button"));
+    const auto maximiseKey = [] { return Keys("super+shift+m"); };
+    QVERIFY(thereAndBack(maximiseKey, Qt::WindowMaximized, "weston's maximise key"));
+    const auto fullScreenKey = [] { return Keys("super+shift+f"); };
+    QVERIFY(thereAndBack(fullScreenKey, Qt::WindowFullScreen, "weston's full screen key"));
     box->close();
     QCOMPARE(errors.Shown, QStringList());
 }
@@ -258,15 +260,11 @@ void WindowWaylandTest::withTheTapeShownTheWindowSurvivesMaximising() {
     QTest::qWait(500);
 
     QVERIFY(Keys("super+shift+m"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kEventsArrive);
-    QTRY_VERIFY_WITH_TIMEOUT(window.width() > withTape.width(), kEventsArrive);
-    window.repaint();
-    QTest::qWait(300);
+    ExpectEnlarged(window, withTape, Qt::WindowMaximized, "weston's maximise key");
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(Keys("super+shift+m"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, kEventsArrive);
-    QTRY_COMPARE_WITH_TIMEOUT(window.size(), withTape, kEventsArrive);
-    window.repaint();
-    QTest::qWait(300);
+    ExpectBackToSize(window, withTape, "weston's maximise key");
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(errors.Shown, QStringList());
 }
 
