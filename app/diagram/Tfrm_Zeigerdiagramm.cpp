@@ -58,7 +58,14 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     // Made without winId(), which would make the calculator's own widgets native windows too.
     if (!PlatformPlacesWindows()) {
         create();
-        windowHandle()->setTransientParent(nullptr);
+        QWindow* const window = windowHandle();
+        window->setTransientParent(nullptr);
+        // Qt gives it the calculator's window again each time it is shown.
+        connect(window, &QWindow::transientParentChanged, this, [window](QWindow* parent) {
+            if (parent != nullptr) {
+                window->setTransientParent(nullptr);
+            }
+        });
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

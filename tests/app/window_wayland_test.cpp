@@ -369,6 +369,21 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     QVERIFY(Keys("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(!diagram->isVisible(), kEventsArrive);
     QCOMPARE(label->text(), "Z1  Motor142");
+
+    // A window of its own, and still the calculator's: closing the calculator with the
+    // diagram open ends the program.
+    window.findChild<QAction*>("actionZeigerdiagramm")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(diagram));
+    // Opened again, still a window of its own to the compositor, which would otherwise hand
+    // the calculator's keys to it.
+    QVERIFY(!diagram->windowHandle()->transientParent());
+    // Qt ends the program only from its event loop, as the program runs it.
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(kEventsArrive);
+    QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(errors.Shown, QStringList());
 }
 
