@@ -218,14 +218,7 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
     box->open();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QSize fixedSize = box->size();
-    // Its content as it is at its own size, which stays at the top left of a larger window.
-    const QImage content = box->grab().toImage();
-    const auto origin = [&] {
-        std::optional<QPoint> place;
-        const auto found = [&] { return (place = FindOnScreen(XScreen(), content)).has_value(); };
-        return QTest::qWaitFor(found, kEventsArrive) ? *place : QPoint(-1, -1);
-    };
-    const auto clickMaximise = [&] { return ClickAt(origin() + MaximiseButton(*box)); };
+    const auto clickMaximise = [&] { return ClickAt(Located(*box) + MaximiseButton(*box)); };
 
     // Each route there and back; the test stops at the first fault.
     const auto thereAndBack = [&](const auto& ask, Qt::WindowState state, const char* route) {
