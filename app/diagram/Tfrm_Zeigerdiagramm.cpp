@@ -9,13 +9,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/diagram/diagram_export.h"
 #include "app/diagram/window_placement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
+#include "app/persistence/export_path.h"
 #include "app/windowing/window_states.h"
 #include "calc/diagram/diagram_content.h"
 
@@ -183,7 +183,7 @@ void Tfrm_Zeigerdiagramm::AskAndSave(const QString& caption, const QString& filt
                                      const QString& suffix,
                                      bool (Tfrm_Zeigerdiagramm::*save)(const QString&)) {
     if (lastFolder_.isEmpty()) {
-        lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        lastFolder_ = ExportStartFolder(QStandardPaths::PicturesLocation);
     }
     QFileDialog dialog(this, caption, QDir(lastFolder_).filePath("Zeigerdiagramm." + suffix),
                        filter);

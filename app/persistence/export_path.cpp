@@ -3,12 +3,16 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
+
+QString ExportStartFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
 
 QString AskExportPath(QWidget* parent, const QString& caption, const QString& fileName,
                       const QString& filter) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileDialog::getSaveFileName(
-        parent, caption, QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(fileName),
-        filter, nullptr, QFileDialog::DontUseNativeDialog);
+        parent, caption,
+        QDir(ExportStartFolder(QStandardPaths::DocumentsLocation)).filePath(fileName), filter,
+        nullptr, QFileDialog::DontUseNativeDialog);
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 #include <QWidget>
+
+// The folder an export dialog starts in: the desktop's folder for `location` where it exists,
+// else the home folder. A folder that does not exist would have Qt's dialog open in the
+// program's working folder instead.
+QString ExportStartFolder(QStandardPaths::StandardLocation location);
 
 // The file an export goes to, asked in Qt's own dialog, starting in the documents folder with
 // `fileName`; empty when the user cancelled.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -16,23 +19,35 @@
 
 namespace {
 
-// Answers the next modal dialog as soon as it shows; gives whether one showed.
+// Answers the next modal dialog once it is the active window, as a user meets it: a dialog
+// that is still being activated moves the keyboard focus under the answer's feet.
 class ModalAnswer {
 public:
     explicit ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->isActiveWindow()) {
                 poll_.stop();
                 shown_ = true;
                 answer_(dialog);
+            } else if (waited_.hasExpired(kLongestWait)) {
+                poll_.stop();
+                qWarning("waited in vain for a modal dialog to be the active window");
+                if (dialog) {
+                    dialog->close();
+                }
             }
         });
+        waited_.start();
         poll_.start(10);
     }
     bool Shown() const { return shown_; }
 
 private:
+    // Generous: this is no speed check.
+    static constexpr qint64 kLongestWait = 60000;
     std::function<void(QWidget*)> answer_;
+    QElapsedTimer waited_;
     QTimer poll_;
     bool shown_ = false;
 };
@@ -56,6 +71,8 @@ private slots:
     void turningKeepingOffIsConfirmedFirst();
     void ctrlEExportsFromAnyControl_data();
     void ctrlEExportsFromAnyControl();
+    void exportStartsInTheDocumentsFolderElseHome_data();
+    void exportStartsInTheDocumentsFolderElseHome();
 
 private:
     QString SavedFile() const { return folders_->filePath("data/phasomat/speicher.json"); }
@@ -83,6 +100,8 @@ void MemoryMenuTest::init() {
     QVERIFY(folders_->isValid());
     qputenv("XDG_DATA_HOME", folders_->filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", folders_->filePath("config").toUtf8());
+    QVERIFY(QDir(folders_->path()).mkdir("home"));
+    qputenv("HOME", folders_->filePath("home").toUtf8());
 }
 
 // The check entry shows the store's choice; a window without a store keeps nothing and says
@@ -161,7 +180,11 @@ void MemoryMenuTest::ctrlEExportsFromAnyControl() {
         QVERIFY(fileDialog);
         QVERIFY(fileDialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(fileDialog->selectedFiles().value(0).section('/', -1), "speicher.csv");
-        fileDialog->selectFile(path);
+        // Written into the name field, as typed there: selectFile leaves a focused field as
+        // it is.
+        auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(path);
         QMetaObject::invokeMethod(fileDialog, "accept");
     });
     QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
@@ -176,6 +199,33 @@ void MemoryMenuTest::ctrlEExportsFromAnyControl() {
     if (field) {
         QCOMPARE(field->text(), text);
     }
+}
+
+void MemoryMenuTest::exportStartsInTheDocumentsFolderElseHome_data() {
+    QTest::addColumn<bool>("documentsExist");
+    QTest::addColumn<QString>("startFolder");
+    QTest::newRow("documents folder") << true << "home/Documents";
+    QTest::newRow("no documents folder") << false << "home";
+}
+
+// Never the program's working folder, where a dialog for a folder that does not exist opens.
+void MemoryMenuTest::exportStartsInTheDocumentsFolderElseHome() {
+    QFETCH(bool, documentsExist);
+    QFETCH(QString, startFolder);
+    if (documentsExist) {
+        QVERIFY(QDir(folders_->filePath("home")).mkdir("Documents"));
+    }
+    StartedWindow window;
+    QString shown;
+    ModalAnswer look([&shown](QWidget* dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(fileDialog);
+        shown = fileDialog->directory().absolutePath();
+        fileDialog->reject();
+    });
+    window.Entry("actionAlsCsvExportieren")->trigger();
+    QVERIFY(look.Shown());
+    QCOMPARE(shown, QDir(folders_->filePath(startFolder)).absolutePath());
 }
 
 QTEST_MAIN(MemoryMenuTest)

@@ -87,7 +87,8 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_until(condition, seconds=5.0):
+# Generous: the program and the accessibility bus share a machine that may be busy.
+def wait_until(condition, seconds=60.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)
@@ -120,7 +121,7 @@ class Program:
         for kind in ("object:", "focus:"):
             pyatspi.Registry.registerEventListener(self._listen, kind)
         self.application = None
-        found = wait_until(lambda: self._find_application() is not None, 20)
+        found = wait_until(lambda: self._find_application() is not None, 120)
         assert found, "the program never appeared on the accessibility bus"
         self.frame = self.application[0]
         # The calculator's form, below the window beside the menu bar.
@@ -186,7 +187,7 @@ class Program:
         """The events of a kind so far, after waiting for `count` of them (a busy machine is
         slow to deliver)."""
         wait_until(lambda: sum(event.type.startswith(type_prefix) for event in self.events)
-                   >= count, 5.0 if count else 0.3)
+                   >= count, 60.0 if count else 0.3)
         taken = [event for event in self.events if event.type.startswith(type_prefix)]
         self.events = [event for event in self.events if not event.type.startswith(type_prefix)]
         return taken

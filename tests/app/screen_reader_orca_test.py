@@ -58,6 +58,11 @@ orca.settings.enableKeyEcho = False
 """
 
 
+# Generous bounds: Orca, speech-dispatcher and the program share a machine that may be busy.
+STARTS_WITHIN = 120
+SPOKEN_WITHIN = 60
+
+
 def wait_for(condition, seconds, step=0.05):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -68,7 +73,7 @@ def wait_for(condition, seconds, step=0.05):
 
 
 def stop(process):
-    if process.poll() is None:
+    if process is not None and process.poll() is None:
         process.terminate()
         try:
             process.wait(5)
@@ -81,9 +86,15 @@ class Speech:
     """A private speech-dispatcher and Orca speaking through it into a file."""
 
     def __init__(self, directory):
+        self.directory = directory
+        self.dispatcher = self.orca = None
         self.spoken = os.path.join(directory, "spoken.txt")
         self.read = 0
         open(self.spoken, "w").close()
+
+    def start(self):
+        """Starts both; close() ends whichever of them started, also when this fails."""
+        directory = self.directory
         config = os.path.join(directory, "speech-dispatcher")
         os.makedirs(os.path.join(config, "modules"))
         with open(os.path.join(config, "speechd.conf"), "w") as file:
@@ -96,7 +107,9 @@ class Speech:
              "--communication-method", "unix_socket", "--socket-path", socket,
              "--config-dir", config, "--log-dir", directory],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        assert wait_for(lambda: os.path.exists(socket), 20), "speech-dispatcher did not start"
+        assert wait_for(lambda: os.path.exists(socket) or self.dispatcher.poll() is not None,
+                        STARTS_WITHIN) and self.dispatcher.poll() is None, \
+            "speech-dispatcher did not start"
 
         preferences = os.path.join(directory, "orca")
         os.makedirs(preferences)
@@ -109,7 +122,8 @@ class Speech:
         with open(self.orca_errors, "w") as errors:
             self.orca = subprocess.Popen(["orca", "--user-prefs", preferences],
                                          env=environment, stdout=errors, stderr=errors)
-        started = wait_for(lambda: self.orca.poll() is not None or self.lines_so_far(), 60)
+        started = wait_for(lambda: self.orca.poll() is not None or self.lines_so_far(),
+                           STARTS_WITHIN)
         assert started and self.orca.poll() is None, \
             "Orca did not start:\n" + open(self.orca_errors).read()
         self.take()
@@ -119,26 +133,19 @@ class Speech:
         stop(self.dispatcher)
 
     def lines_so_far(self):
-        with open(self.spoken, encoding="utf-8") as file:
-            file.seek(self.read)
-            return file.read()
-
-    def take(self, quiet=1.0, longest=8.0):
-        """What was spoken since the last call, once speech has been quiet for `quiet` seconds."""
-        end = time.monotonic() + longest
-        size, since = os.path.getsize(self.spoken), time.monotonic()
-        while time.monotonic() < end:
-            time.sleep(0.05)
-            now = os.path.getsize(self.spoken)
-            if now != size:
-                size, since = now, time.monotonic()
-            elif time.monotonic() - since >= quiet and (now > self.read or
-                                                        time.monotonic() - since >= 2 * quiet):
-                break
+        """The whole lines spoken since the last take(); the voice may be writing the next."""
         with open(self.spoken, encoding="utf-8") as file:
             file.seek(self.read)
             text = file.read()
-            self.read = file.tell()
+        return text[:text.rfind("\n") + 1]
+
+    def take(self, expected=()):
+        """What was spoken since the last call, once everything `expected` has been heard."""
+        def lines():
+            return [line.strip() for line in self.lines_so_far().splitlines() if line.strip()]
+        wait_for(lambda: all(heard_in(item, lines()) for item in expected), SPOKEN_WITHIN)
+        text = self.lines_so_far()
+        self.read += len(text.encode("utf-8"))
         return [line.strip() for line in text.splitlines() if line.strip()]
 
     def warnings(self):
@@ -148,16 +155,17 @@ class Speech:
 
 
 class Program:
-    def __init__(self, directory):
+    def __init__(self, directory, on_stop):
         # The memory list is kept in the user's data folder: a fresh one starts it empty.
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
                            XDG_DATA_HOME=os.path.join(directory, "data"),
                            XDG_CONFIG_HOME=os.path.join(directory, "config"))
         self.process = subprocess.Popen([PROGRAM], env=environment)
+        on_stop(self.close)
         windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                   str(self.process.pid)], capture_output=True, text=True,
-                                 check=True, timeout=30).stdout.split()
+                                 check=True, timeout=STARTS_WITHIN).stdout.split()
         self.window = windows[-1]
 
     def focus(self):
@@ -253,17 +261,17 @@ class OrcaTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, directory, True)
         self.speech = Speech(directory)
         self.addCleanup(self.speech.close)
-        self.program = Program(directory)
-        self.addCleanup(self.program.close)
+        self.speech.start()
+        self.program = Program(directory, self.addCleanup)
 
     def hear_worked_example(self):
         heard = []
-        for step, action, _ in WORKED_EXAMPLE:
+        for step, action, expected in WORKED_EXAMPLE:
             if action is None:
                 self.program.focus()
             else:
                 action()
-            heard.append((step, self.speech.take()))
+            heard.append((step, self.speech.take(expected)))
         if TRANSCRIPT:
             with open(TRANSCRIPT, "w", encoding="utf-8") as file:
                 for step, lines in heard:

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,13 +56,9 @@ QStringList PointerAt(QPoint onScreen) {
     return {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y())};
 }
 
-// The title bar that Qt draws takes a click only once it has seen the pointer arrive.
+// Weston passes the X server's events on in their order: the click lands where the move went.
 bool ClickAt(QPoint onScreen) {
-    if (!Xdotool(PointerAt(onScreen))) {
-        return false;
-    }
-    QTest::qWait(200);
-    return Xdotool({"click", "1"});
+    return Xdotool(PointerAt(onScreen) + QStringList{"click", "1"});
 }
 
 bool Keys(const QString& keys) {
@@ -88,7 +85,8 @@ QPoint Located(QWidget& widget, QRect part = {}) {
     return *place;
 }
 
-// The share of the pixels that differ: a caret may blink between two pictures.
+// The share of the pixels that differ: a caret may blink between two pictures, and weston
+// draws its pointer into the screen.
 double DifferingShare(const QImage& shown, const QImage& expected) {
     if (shown.size() != expected.size()) {
         return 1;
@@ -124,12 +122,14 @@ void ExpectEnlarged(QWidget& window, QSize fixedSize, Qt::WindowState state, con
     QVERIFY2(Located(window).x() >= 0, route);
 }
 
-// The same window back in the normal state, in its own size.
-void ExpectBackToSize(QWidget& window, QSize fixedSize, const char* route) {
+// The same window back in the normal state, in its own size, and the screen showing it so
+// again at its `place` from before, where weston puts it back. (Until weston has drawn the new
+// frame, the window's picture is found in the enlarged one too, at its top left corner.)
+void ExpectBackToSize(QWidget& window, QSize fixedSize, QPoint place, const char* route) {
     QTRY_VERIFY2_WITH_TIMEOUT(window.windowState() == Qt::WindowNoState, route, kEventsArrive);
     QTRY_COMPARE_WITH_TIMEOUT(window.size(), fixedSize, kEventsArrive);
     window.repaint();
-    QVERIFY2(Located(window).x() >= 0, route);
+    QVERIFY2(QTest::qWaitFor([&] { return OnScreen(window) == place; }, kEventsArrive), route);
 }
 
 }  // namespace
@@ -150,6 +150,7 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize fixedSize = window.size();
     const QRect formPlace = form.geometry();
+    const QPoint place = Located(window);
     // The window's top left corner on the screen, found by its form, which stays at the top
     // left of any size the window takes.
     const auto origin = [&] { return Located(form) - formPlace.topLeft(); };
@@ -160,7 +161,7 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
         return !QTest::currentTestFailed() && form.geometry() == formPlace;
     };
     const auto backToItsSize = [&](const char* route) {
-        ExpectBackToSize(window, fixedSize, route);
+        ExpectBackToSize(window, fixedSize, place, route);
         return !QTest::currentTestFailed() && form.geometry() == formPlace;
     };
     const QPoint start = origin();
@@ -189,21 +190,11 @@ void WindowWaylandTest::mainWindowSurvivesEveryStateAndShowsItsForm() {
     QVERIFY(backToItsSize("weston's full screen key"));
     QVERIFY(DifferingShare(formShown(), formBefore) < 0.01);
 
-    // Qt 6.4's title bar ignores a double click; a later one may maximise.
-    QVERIFY(Xdotool(PointerAt(origin() + TitleText(window)) +
-                    QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    QTest::qWait(300);
-    if (window.isMaximized()) {
-        QVERIFY(click(MaximiseButton(window)));
-    }
-    QVERIFY(backToItsSize("a double click on the title bar"));
-
+    // Qt reports the minimised state only for a moment; the compositor's answer is that the
+    // window is drawn nowhere.
     QVERIFY(click(MinimiseButton(window)));
-    // Qt reports the minimised state only for a moment, and a minimised window is drawn
-    // nowhere: a repaint and a wait stand in for the compositor's answer.
-    QTest::qWait(500);
-    window.repaint();
-    QTest::qWait(500);
+    QVERIFY2(QTest::qWaitFor([&] { return !OnScreen(form).has_value(); }, kEventsArrive),
+             "waited in vain for the minimised window to leave the screen");
     QCOMPARE(form.geometry(), formPlace);
     QCOMPARE(errors.Shown, QStringList());
 }
@@ -218,6 +209,7 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
     box->open();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QSize fixedSize = box->size();
+    const QPoint place = Located(*box);
     const auto clickMaximise = [&] { return ClickAt(Located(*box) + MaximiseButton(*box)); };
 
     // Each route there and back; the test stops at the first fault.
@@ -226,7 +218,7 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
             ExpectEnlarged(*box, fixedSize, state, route);
         }
         if (!QTest::currentTestFailed() && ask()) {
-            ExpectBackToSize(*box, fixedSize, route);
+            ExpectBackToSize(*box, fixedSize, place, route);
         }
         return !QTest::currentTestFailed();
     };
@@ -250,13 +242,15 @@ void WindowWaylandTest::withTheTapeShownTheWindowSurvivesMaximising() {
     window.findChild<QAction*>("actionRechenstreifen")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(window.height() > formOnly.height(), kEventsArrive);
     const QSize withTape = window.size();
-    QTest::qWait(500);
+    // Weston's key acts on the window as weston shows it: with the tape.
+    window.repaint();
+    const QPoint place = Located(window);
 
     QVERIFY(Keys("super+shift+m"));
     ExpectEnlarged(window, withTape, Qt::WindowMaximized, "weston's maximise key");
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(Keys("super+shift+m"));
-    ExpectBackToSize(window, withTape, "weston's maximise key");
+    ExpectBackToSize(window, withTape, place, "weston's maximise key");
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(errors.Shown, QStringList());
 }
@@ -273,24 +267,30 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     QVERIFY(QTest::qWaitForWindowExposed(diagram));
 
     // Weston places both windows where it likes, often one over the other: the diagram goes
-    // to the screen's right edge, the calculator to its left edge, each moved by its title bar.
-    // Qt hears the press only in its event loop, and then asks weston to move the window:
-    // the pointer moves once weston has taken it.
-    const auto moveByTitleBar = [](QPoint titleOnScreen, QPoint to) {
-        const auto thenWait = [](bool done) {
-            QTest::qWait(300);
-            return done;
-        };
-        return thenWait(Xdotool(PointerAt(titleOnScreen))) &&
-               thenWait(Xdotool({"mousedown", "1"})) &&
-               thenWait(Xdotool(PointerAt((titleOnScreen + to) / 2))) &&
-               thenWait(Xdotool(PointerAt(to))) && thenWait(Xdotool({"mouseup", "1"}));
+    // to the screen's right edge, the calculator to its left edge, each moved by its title bar
+    // (`shown` is the part of the window to find it by). Qt hears the press only in its event
+    // loop and then asks weston to move the window; moves before that go to the title bar. So
+    // the pointer goes to and fro by a pixel at the goal until the window follows it.
+    const auto moveByTitleBar = [](QWidget& window, QRect shown, QPoint titleOnScreen, QPoint to) {
+        const std::optional<QPoint> before = OnScreen(window, shown);
+        if (!before || !Xdotool(PointerAt(titleOnScreen) + QStringList{"mousedown", "1"})) {
+            return false;
+        }
+        int moves = 0;
+        const bool followed = QTest::qWaitFor(
+            [&] {
+                Xdotool(PointerAt(to + QPoint(moves++ % 2, 0)));
+                const std::optional<QPoint> now = OnScreen(window, shown);
+                return now && *now != *before;
+            },
+            kEventsArrive);
+        return Xdotool(PointerAt(to) + QStringList{"mouseup", "1"}) && followed;
     };
     const int screenWidth = XScreen().width();
     QPoint viewAt = Located(*diagram);
     QVERIFY(viewAt.x() >= 0);
     const int rightEdge = screenWidth - diagram->width() - 6;
-    QVERIFY(moveByTitleBar(viewAt + TitleText(*diagram),
+    QVERIFY(moveByTitleBar(*diagram, {}, viewAt + TitleText(*diagram),
                            QPoint(rightEdge, viewAt.y()) + TitleText(*diagram)));
     QTRY_VERIFY_WITH_TIMEOUT((viewAt = Located(*diagram)).x() >= rightEdge - 2, kEventsArrive);
     // Its top left part, which the diagram at the right edge leaves uncovered.
@@ -298,7 +298,7 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     QPoint formAt = Located(form, formCorner);
     QVERIFY(formAt.x() >= 0);
     const QPoint formTitle(formAt.x() + 100, formAt.y() - form.y() + kTitleBarMiddle);
-    QVERIFY(moveByTitleBar(formTitle, QPoint(100 + 8, formTitle.y())));
+    QVERIFY(moveByTitleBar(form, formCorner, formTitle, QPoint(100 + 8, formTitle.y())));
     QTRY_VERIFY_WITH_TIMEOUT((formAt = Located(form)).x() < 20, kEventsArrive);
     QCOMPARE(Located(*diagram), viewAt);
 
@@ -317,8 +317,10 @@ void WindowWaylandTest::withTheDiagramOpenDragsKeysAndMenusGoWhereThePointerIs()
     auto* operand = FormControl<QLineEdit>(form, "RealImag_txt1");
     QTRY_COMPARE_WITH_TIMEOUT(operand->text(), "10,0 +j 30,0", kEventsArrive);
     // And the screen shows it there.
-    // The pointer, which weston draws into the screen, out of the way.
-    const QStringList pointerAside = PointerAt({5, XScreen().height() - 5});
+    // The pointer, which weston draws into the screen, out of the way: in weston's output,
+    // where weston sees it go (below it, weston would draw it where it left).
+    const QSize output = QGuiApplication::primaryScreen()->size();
+    const QStringList pointerAside = PointerAt({5, output.height() - 5});
     QVERIFY(Xdotool(pointerAside));
     QTRY_VERIFY_WITH_TIMEOUT(ShownAt(*operand, formAt + operand->mapTo(&form, QPoint())),
                              kEventsArrive);

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs one test in folders of its own (HOME and the XDG folders, fresh each run) and, when
+# asked, on an X server and a D-Bus session of its own, so that tests run side by side under
+# ctest -j share nothing with each other or with the user's desktop. Every process the test
+# started is ended afterwards, also those that left its process tree (a daemon, a bus's
+# service), however the test ended: each carries this run's folder in its environment.
+# Usage: run_isolated.sh [--seconds N] [--x-screen WxH] [--x-screen-file] [--dbus]
+#                        -- program [arguments...]
+#   --seconds N      the test is ended after N seconds (default 600), before ctest's own limit
+#                    ends this script with no chance to clean up
+#   --x-screen WxH   a private Xvfb of that size, its display number chosen by Xvfb itself
+#   --x-screen-file  Xvfb keeps its screen in an XWD file, named by PHASOMAT_X_SCREEN
+#   --dbus           a private D-Bus session bus (which starts the accessibility bus on demand)
+set -euo pipefail
+
+seconds=600 screen= screen_file=false dbus=false
+while [ $# -gt 0 ]; do
+    case $1 in
+    --seconds) seconds=$2 && shift 2 ;;
+    --x-screen) screen=$2 && shift 2 ;;
+    --x-screen-file) screen_file=true && shift ;;
+    --dbus) dbus=true && shift ;;
+    --) shift && break ;;
+    *) echo "run_isolated.sh: unknown option $1" >&2 && exit 2 ;;
+    esac
+done
+[ $# -gt 0 ] || { echo "run_isolated.sh: no program given" >&2 && exit 2; }
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/phasomat-test.XXXXXX")
+export PHASOMAT_TEST_RUN=$folder
+
+# The processes of this run but this script, by the mark in their environment.
+marked_processes() {
+    grep -lzxF "PHASOMAT_TEST_RUN=$folder" /proc/[0-9]*/environ 2>/dev/null |
+        sed 's|^/proc/\([0-9]*\)/environ$|\1|' | grep -vx "$$" || true
+}
+
+finish() {
+    local status=$? pids round
+    trap - EXIT INT TERM HUP
+    for round in $(seq 50); do
+        pids=$(marked_processes)
+        [ -z "$pids" ] && break
+        # Asked first, so that each can end its own children; then made to.
+        # shellcheck disable=SC2086
+        if [ "$round" -lt 30 ]; then kill -TERM $pids 2>/dev/null; else kill -KILL $pids 2>/dev/null; fi
+        sleep 0.1
+    done || true
+    rm -rf "$folder"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 143' INT TERM HUP
+
+export HOME=$folder/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+export XDG_RUNTIME_DIR=$folder/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+
+# Waits, bounded, until `condition` holds while process `pid` lives; says what it waited for.
+await() {
+    local what=$1 pid=$2 condition=$3
+    for _ in $(seq 600); do
+        eval "$condition" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "run_isolated.sh: $what did not start" >&2
+    exit 1
+}
+
+if [ -n "$screen" ]; then
+    frame_buffer=()
+    if "$screen_file"; then
+        frame_buffer=(-fbdir "$folder")
+        export PHASOMAT_X_SCREEN=$folder/Xvfb_screen0
+    fi
+    # Xvfb takes the first free display number and writes it once it accepts clients.
+    Xvfb -displayfd 9 -screen 0 "${screen}x24" -nolisten tcp "${frame_buffer[@]}" \
+        9>"$folder/display" 2>"$folder/xvfb.log" &
+    await "Xvfb" $! '[[ $(cat "$folder/display") == *[0-9] ]]'
+    export DISPLAY=:$(cat "$folder/display")
+fi
+
+if "$dbus"; then
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$folder/bus" \
+        2>"$folder/dbus.log" &
+    await "dbus-daemon" $! '[ -S "$folder/bus" ]'
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/bus
+fi
+
+status=0
+timeout --kill-after=10 "$seconds" "$@" || status=$?
+[ "$status" -ne 124 ] || echo "run_isolated.sh: the test did not end within $seconds s" >&2
+exit "$status"
