@@ -26,6 +26,12 @@ bool IsFixedSize(const QWidget& window) {
     return window.minimumSize() == window.maximumSize();
 }
 
+// Maximised or full screen by the compositor, as the platform window has it now.
+bool IsEnlarged(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle && (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 QWidget* WidgetOf(const QWindow* window) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowHandle() == window) {
@@ -82,9 +88,13 @@ protected:
                 if (!held_.contains(widget) && IsFixedSize(*widget) &&
                     widget->size() != widget->maximumSize()) {
                     // Grown in the normal state, by the title bar's edges: the size is the
-                    // compositor's suggestion, and smaller answers are allowed.
-                    QTimer::singleShot(0, widget,
-                                       [widget] { widget->resize(widget->maximumSize()); });
+                    // compositor's suggestion, and smaller answers are allowed. Not once the
+                    // compositor has enlarged it in the meantime: then the size is an order.
+                    QTimer::singleShot(0, widget, [this, widget] {
+                        if (!held_.contains(widget) && !IsEnlarged(*widget)) {
+                            widget->resize(widget->maximumSize());
+                        }
+                    });
                 }
                 return false;
             default:
@@ -112,8 +122,13 @@ private:
             if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
                 Hold(widget);
             } else if (!(states & Qt::WindowMinimized)) {
-                // Once the normal size has arrived.
-                QTimer::singleShot(0, &widget, [this, &widget] { Release(widget); });
+                // Once the normal size has arrived, unless the compositor has enlarged the
+                // window again before: a slow program meets both states in one go.
+                QTimer::singleShot(0, &widget, [this, &widget] {
+                    if (!IsEnlarged(widget)) {
+                        Release(widget);
+                    }
+                });
             }
         }
         // The title bar comes or goes with the state, and Qt paints into a new buffer only
