@@ -10,7 +10,7 @@
 // program's working folder instead.
 QString ExportStartFolder(QStandardPaths::StandardLocation location);
 
-// The file an export goes to, asked in Qt's own dialog, starting in the documents folder with
-// `fileName`; empty when the user cancelled.
+// The file an export goes to, asked in Qt's own dialog, starting with `fileName` in the
+// export start folder for documents; empty when the user cancelled.
 QString AskExportPath(QWidget* parent, const QString& caption, const QString& fileName,
                       const QString& filter);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +30,12 @@ public:
             if (dialog && dialog->isActiveWindow()) {
                 poll_.stop();
                 shown_ = true;
+                const QPointer<QWidget> answered(dialog);
                 answer_(dialog);
+                // A check that failed in the answer left the dialog open, and the test waiting.
+                if (answered && answered->isVisible()) {
+                    answered->close();
+                }
             } else if (waited_.hasExpired(kLongestWait)) {
                 poll_.stop();
                 qWarning("waited in vain for a modal dialog to be the active window");

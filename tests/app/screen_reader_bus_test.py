@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program read as a screen reader reads it: through the desktop's accessibility bus.
 
-Run inside a D-Bus session on an X server (ctest wraps it in dbus-run-session and xvfb-run);
+Run inside a D-Bus session on an X server (ctest gives it its own, through run_isolated.sh);
 the session bus starts the accessibility bus (at-spi-bus-launcher) when the program asks for it.
 Keys are real X key presses (xdotool), so they take the program's own keyboard paths.
 Usage: screen_reader_bus_test.py PATH_TO_PHASOMAT [unittest arguments]
@@ -112,10 +112,11 @@ def describe(event):
 class Program:
     """The program under test, its accessible tree and the events it sends."""
 
-    def __init__(self):
+    def __init__(self, on_stop):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
         self.process = subprocess.Popen([PROGRAM], env=environment)
+        on_stop(self.close)
         self.events = []
         self._listen = self._record
         for kind in ("object:", "focus:"):
@@ -151,7 +152,11 @@ class Program:
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._listen, "object:", "focus:")
         self.process.terminate()
-        self.process.wait(10)
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
     def control(self, name):
         for accessible in walk(self.form):
@@ -195,8 +200,7 @@ class Program:
 
 class BusTest(unittest.TestCase):
     def setUp(self):
-        self.program = Program()
-        self.addCleanup(self.program.close)
+        self.program = Program(self.addCleanup)
 
     def test_every_control_tells_its_role_name_and_description(self):
         frame = self.program.frame

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The worked example done by keys, heard through the desktop's real screen reader, Orca.
 
-Run inside a D-Bus session on an X server (ctest wraps it in dbus-run-session and xvfb-run).
+Run inside a D-Bus session on an X server (ctest gives it its own, through run_isolated.sh).
 Orca speaks through a private speech-dispatcher whose only voice is its generic module writing
 each utterance to a file, so no sound card is needed and the file holds, line by line, what a
 user would have heard. Orca, speech-dispatcher and the program are started and stopped by their
@@ -122,7 +122,7 @@ class Speech:
         with open(self.orca_errors, "w") as errors:
             self.orca = subprocess.Popen(["orca", "--user-prefs", preferences],
                                          env=environment, stdout=errors, stderr=errors)
-        started = wait_for(lambda: self.orca.poll() is not None or self.lines_so_far(),
+        started = wait_for(lambda: self.orca.poll() is not None or bool(self.lines_so_far()),
                            STARTS_WITHIN)
         assert started and self.orca.poll() is None, \
             "Orca did not start:\n" + open(self.orca_errors).read()
@@ -134,19 +134,22 @@ class Speech:
 
     def lines_so_far(self):
         """The whole lines spoken since the last take(); the voice may be writing the next."""
-        with open(self.spoken, encoding="utf-8") as file:
+        with open(self.spoken, "rb") as file:
             file.seek(self.read)
-            text = file.read()
-        return text[:text.rfind("\n") + 1]
+            written = file.read()
+        return written[:written.rfind(b"\n") + 1]
 
     def take(self, expected=()):
-        """What was spoken since the last call, once everything `expected` has been heard."""
+        """What was spoken since the last call, once everything `expected` has been heard (or
+        Orca has ended); with it, whether it all was."""
         def lines():
-            return [line.strip() for line in self.lines_so_far().splitlines() if line.strip()]
-        wait_for(lambda: all(heard_in(item, lines()) for item in expected), SPOKEN_WITHIN)
-        text = self.lines_so_far()
-        self.read += len(text.encode("utf-8"))
-        return [line.strip() for line in text.splitlines() if line.strip()]
+            text = self.lines_so_far().decode("utf-8")
+            return [line.strip() for line in text.splitlines() if line.strip()]
+        complete = wait_for(lambda: self.orca.poll() is not None or
+                            all(heard_in(item, lines()) for item in expected), SPOKEN_WITHIN)
+        heard = lines()
+        self.read += len(self.lines_so_far())
+        return heard, complete and all(heard_in(item, heard) for item in expected)
 
     def warnings(self):
         """Orca's own warning lines, without the stacks it prints before them."""
@@ -271,7 +274,11 @@ class OrcaTest(unittest.TestCase):
                 self.program.focus()
             else:
                 action()
-            heard.append((step, self.speech.take(expected)))
+            lines, complete = self.speech.take(expected)
+            heard.append((step, lines))
+            # The steps after one that was not heard whole would each wait in vain.
+            if not complete:
+                break
         if TRANSCRIPT:
             with open(TRANSCRIPT, "w", encoding="utf-8") as file:
                 for step, lines in heard:

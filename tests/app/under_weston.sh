@@ -22,8 +22,12 @@ trap finish EXIT
 # Weston's X11 back end follows the X pointer only after the pointer has entered its window;
 # before that every press lands at the output's (0,0). The X screen is taller than the output:
 # once weston's window is there, the pointer waits below it and enters with the test's first
-# move. (Xvfb ignores xdotool's moves while it shows no window.)
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+# move. (Moved before that, on an Xvfb that shows no window yet, it stays in the middle.)
+geometry=$(xdotool getdisplaygeometry) || {
+    echo "under_weston.sh: no X screen to show weston on (DISPLAY=${DISPLAY:-})" >&2
+    exit 2
+}
+read -r screen_width screen_height <<<"$geometry"
 if [ "$screen_height" -le "$height" ] || [ "$screen_width" -lt "$width" ]; then
     echo "under_weston.sh: the X screen (${screen_width}x$screen_height) must be taller than" \
         "weston's output (${width}x$height)" >&2
