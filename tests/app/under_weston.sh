@@ -65,6 +65,9 @@ done
 }
 
 xdotool mousemove 0 $((screen_height - 1))
+# No window manager runs, and the X server's keys would go where the pointer is: to weston's
+# window only once the pointer has entered it. Weston's window holds the keyboard instead.
+xdotool search --sync --limit 1 --class '^Weston Compositor$' windowfocus --sync
 
 status=0
 WAYLAND_DISPLAY=phasomat QT_QPA_PLATFORM=wayland "$@" || status=$?

@@ -236,15 +236,21 @@ void WindowWaylandTest::messageBoxSurvivesMaximisingAndFullScreen() {
 void WindowWaylandTest::withTheTapeShownTheWindowSurvivesMaximising() {
     RecordingErrorDisplay errors;
     PhasomatWindow window(errors, GermanRegionalSettings());
+    // Shown with the tape first, so that weston places it where the taller window fits; then
+    // docked again while shown, which gives a shown window its new fixed size.
+    QAction* tape = window.findChild<QAction*>("actionRechenstreifen");
+    tape->trigger();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QSize formOnly = window.size();
-    window.findChild<QAction*>("actionRechenstreifen")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(window.height() > formOnly.height(), kEventsArrive);
     const QSize withTape = window.size();
+    tape->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.height() < withTape.height(), kEventsArrive);
+    tape->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), withTape, kEventsArrive);
     // Weston's key acts on the window as weston shows it: with the tape.
     window.repaint();
     const QPoint place = Located(window);
+    QVERIFY2(place.x() >= 0, "the window with the tape is not whole on the screen");
 
     QVERIFY(Keys("super+shift+m"));
     ExpectEnlarged(window, withTape, Qt::WindowMaximized, "weston's maximise key");
