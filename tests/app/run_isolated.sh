@@ -39,9 +39,14 @@ marked_processes() {
         sed 's|^/proc/\([0-9]*\)/environ$|\1|' || true
 }
 
+watchdog=
 finish() {
     local status=$? pids round
     trap - EXIT INT TERM HUP
+    # A subshell of this script: it carries no mark of its own.
+    if [ -n "$watchdog" ]; then
+        kill "$watchdog" 2>/dev/null || true
+    fi
     # This script and the commands it runs from here on are not the test's.
     unset PHASOMAT_TEST_RUN
     for round in $(seq 50); do
@@ -106,12 +111,19 @@ if "$dbus"; then
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$folder/bus-address")
 fi
 
-# In the background, so that a signal to this script ends the test at once.
-timeout --kill-after=10 "$seconds" "$@" &
+# In the background, so that a signal to this script ends the test at once. A watchdog ends
+# it after its time, saying first what was still running and where it waited.
+"$@" &
+test_pid=$!
+{
+    sleep "$seconds"
+    echo "run_isolated.sh: the test did not end within $seconds s; still running:" >&2
+    ps -o pid,ppid,stat,wchan:32,etime,args -p "$(marked_processes | paste -sd, -)" >&2 || true
+    kill -TERM "$test_pid" 2>/dev/null
+    sleep 10
+    kill -KILL "$test_pid" 2>/dev/null
+} &
+watchdog=$!
 status=0
-wait $! || status=$?
-case $status in
-124) echo "run_isolated.sh: the test did not end within $seconds s" >&2 ;;
-137) echo "run_isolated.sh: the test did not end within $seconds s, nor 10 s after" >&2 ;;
-esac
+wait "$test_pid" || status=$?
 exit "$status"

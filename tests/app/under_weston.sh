@@ -11,13 +11,21 @@ shift
 
 runtime=${XDG_RUNTIME_DIR:?run under run_isolated.sh}
 weston_pid=
+# Weston's log goes with every failure, also when the program is ended from outside.
 finish() {
+    local status=$?
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null || true
         wait "$weston_pid" 2>/dev/null || true
+        if [ "$status" -ne 0 ]; then
+            echo "--- weston's log ---" >&2
+            cat "$runtime/weston.log" >&2
+        fi
     fi
+    exit "$status"
 }
 trap finish EXIT
+trap 'exit 143' TERM
 
 # Weston's X11 back end follows the X pointer only after the pointer has entered its window;
 # before that every press lands at the output's (0,0). The X screen is taller than the output:
@@ -59,20 +67,20 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ -S "$runtime/phasomat" ] || {
-    echo "weston did not start:" >&2
-    cat "$runtime/weston.log" >&2
+    echo "under_weston.sh: weston did not start" >&2
     exit 1
 }
 
 xdotool mousemove 0 $((screen_height - 1))
 # No window manager runs, and the X server's keys would go where the pointer is: to weston's
-# window only once the pointer has entered it. Weston's window holds the keyboard instead.
-xdotool search --sync --limit 1 --class '^Weston Compositor$' windowfocus --sync
+# window only once the pointer has entered it. Weston's window holds the keyboard instead, once
+# it is mapped: the focus cannot go to a window that is not yet shown.
+timeout 60 xdotool search --sync --onlyvisible --limit 1 --class '^Weston Compositor$' \
+    windowfocus --sync || {
+    echo "under_weston.sh: weston's window did not take the keyboard" >&2
+    exit 1
+}
 
-status=0
-WAYLAND_DISPLAY=phasomat QT_QPA_PLATFORM=wayland "$@" || status=$?
-if [ "$status" -ne 0 ]; then
-    echo "--- weston's log ---" >&2
-    cat "$runtime/weston.log" >&2
-fi
-exit "$status"
+# In the background, so that an end from outside reaches this script at once.
+WAYLAND_DISPLAY=phasomat QT_QPA_PLATFORM=wayland "$@" &
+wait $!
