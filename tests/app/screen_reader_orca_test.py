@@ -72,6 +72,12 @@ def wait_for(condition, seconds, step=0.05):
     return condition()
 
 
+def other_orcas():
+    """The process ids of the Orcas this user runs, as Orca itself finds them."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
+
+
 def stop(process):
     if process is not None and process.poll() is None:
         process.terminate()
@@ -318,5 +324,11 @@ if __name__ == "__main__":
     if missing:
         print("SKIPPED: Orca test needs " + " and ".join(missing) +
               " (Debian packages orca, speech-dispatcher)")
+        sys.exit(SKIPPED)
+    # Orca runs once per user on the whole machine, whatever its session: another test run's
+    # Orca is waited for; the user's own, which never ends, is left alone.
+    if not wait_for(lambda: not other_orcas(), STARTS_WITHIN, step=0.5):
+        print("SKIPPED: another Orca runs for this user (process " +
+              ", ".join(other_orcas()) + "); Orca allows one")
         sys.exit(SKIPPED)
     unittest.main(verbosity=2)
