@@ -97,6 +97,13 @@ def wait_until(condition, seconds=60.0):
     return False
 
 
+def accessibility_bus_answers():
+    try:
+        return pyatspi.Registry.getDesktop(0).childCount >= 0
+    except GLib.GError:
+        return False
+
+
 def walk(accessible):
     yield accessible
     for child in accessible:
@@ -115,6 +122,10 @@ class Program:
     def __init__(self, on_stop):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        # The session bus starts the accessibility bus and its registry at the first question.
+        # Asked by the program on a busy machine, that may outlast the program's one try at
+        # start-up; asked here first, the program finds them running.
+        assert wait_until(accessibility_bus_answers, 120), "the accessibility bus did not start"
         self.process = subprocess.Popen([PROGRAM], env=environment)
         on_stop(self.close)
         self.events = []
