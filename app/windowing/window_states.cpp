@@ -26,10 +26,13 @@ bool IsFixedSize(const QWidget& window) {
     return window.minimumSize() == window.maximumSize();
 }
 
-// Maximised or full screen by the compositor, as the platform window has it now.
-bool IsEnlarged(const QWidget& window) {
+// Maximised or full screen by the compositor, or about to be told so: Qt applies a configure
+// to the platform window at once and reports its state and size to the widget later, so a
+// platform window whose size the widget does not have yet has a configure on the way.
+bool IsEnlargedOrChanging(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return handle && (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return handle && ((handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+                      handle->geometry().size() != window.size());
 }
 
 QWidget* WidgetOf(const QWindow* window) {
@@ -89,9 +92,10 @@ protected:
                     widget->size() != widget->maximumSize()) {
                     // Grown in the normal state, by the title bar's edges: the size is the
                     // compositor's suggestion, and smaller answers are allowed. Not once the
-                    // compositor has enlarged it in the meantime: then the size is an order.
+                    // compositor has enlarged it in the meantime: then the size is an order
+                    // (its state event brings this keeper back).
                     QTimer::singleShot(0, widget, [this, widget] {
-                        if (!held_.contains(widget) && !IsEnlarged(*widget)) {
+                        if (!held_.contains(widget) && !IsEnlargedOrChanging(*widget)) {
                             widget->resize(widget->maximumSize());
                         }
                     });
@@ -123,9 +127,10 @@ private:
                 Hold(widget);
             } else if (!(states & Qt::WindowMinimized)) {
                 // Once the normal size has arrived, unless the compositor has enlarged the
-                // window again before: a slow program meets both states in one go.
+                // window again before: a slow program meets both states in one go. (A
+                // configure still on its way brings its own state event, and this again.)
                 QTimer::singleShot(0, &widget, [this, &widget] {
-                    if (!IsEnlarged(widget)) {
+                    if (!IsEnlargedOrChanging(widget)) {
                         Release(widget);
                     }
                 });

@@ -148,14 +148,16 @@ class Speech:
     def take(self, expected=()):
         """What was spoken since the last call, once everything `expected` has been heard (or
         Orca has ended); with it, whether it all was."""
-        def lines():
-            text = self.lines_so_far().decode("utf-8")
+        def lines(written):
+            text = written.decode("utf-8")
             return [line.strip() for line in text.splitlines() if line.strip()]
-        complete = wait_for(lambda: self.orca.poll() is not None or
-                            all(heard_in(item, lines()) for item in expected), SPOKEN_WITHIN)
-        heard = lines()
-        self.read += len(self.lines_so_far())
-        return heard, complete and all(heard_in(item, heard) for item in expected)
+        wait_for(lambda: self.orca.poll() is not None or
+                 all(heard_in(item, lines(self.lines_so_far())) for item in expected),
+                 SPOKEN_WITHIN)
+        written = self.lines_so_far()
+        self.read += len(written)
+        heard = lines(written)
+        return heard, all(heard_in(item, heard) for item in expected)
 
     def warnings(self):
         """Orca's own warning lines, without the stacks it prints before them."""

@@ -19,7 +19,7 @@ finish() {
         wait "$weston_pid" 2>/dev/null || true
         if [ "$status" -ne 0 ]; then
             echo "--- weston's log ---" >&2
-            cat "$runtime/weston.log" >&2
+            cat "$runtime/weston.log" >&2 || true
         fi
     fi
     exit "$status"
@@ -71,7 +71,6 @@ done
     exit 1
 }
 
-xdotool mousemove 0 $((screen_height - 1))
 # No window manager runs, and the X server's keys would go where the pointer is: to weston's
 # window only once the pointer has entered it. Weston's window holds the keyboard instead, once
 # it is mapped: the focus cannot go to a window that is not yet shown.
@@ -80,6 +79,7 @@ timeout 60 xdotool search --sync --onlyvisible --limit 1 --class '^Weston Compos
     echo "under_weston.sh: weston's window did not take the keyboard" >&2
     exit 1
 }
+xdotool mousemove 0 $((screen_height - 1))
 
 # In the background, so that an end from outside reaches this script at once.
 WAYLAND_DISPLAY=phasomat QT_QPA_PLATFORM=wayland "$@" &
