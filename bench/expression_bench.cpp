@@ -19,14 +19,13 @@ constexpr const char* kLine40Tokens =
 
 void BM_ReadAndEvaluateLine(benchmark::State& bench) {
     const TapeContext context;
-    Evaluator evaluator(context);
     const NameResolver noNames = [](std::string_view) { return NameValue{}; };
     TapeLine line;
     for (auto _ : bench) {
         ParsedLine parsed = ParseLine(kLine40Tokens, ",");
         CompleteLiterals(parsed.Expression);
-        Evaluation evaluation = evaluator.Evaluate(parsed.Expression, noNames);
-        evaluator.WriteTexts(evaluation, line);
+        Evaluation evaluation = Evaluate(parsed.Expression, noNames);
+        WriteOutcome(evaluation, context.Style, line);
         benchmark::DoNotOptimize(line.ComponentText);
     }
     if (line.State != LineState::Valid)

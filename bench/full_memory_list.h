@@ -7,7 +7,6 @@
 #include "calc/calculator_state.h"
 #include "calc/memory_list.h"
 #include "calc/saved_list.h"
-#include "core/conversion_register.h"
 
 namespace phasomat::bench {
 
@@ -17,11 +16,9 @@ inline std::vector<calc::SavedLine> FullMemoryList() {
     calc::InitialiseOnWindowCreation(state);
     std::vector<calc::SavedLine> lines;
     for (int i = 0; i < calc::MemoryTable::kEntries; ++i) {
-        calc::ComplexValue& entry = state.Memory.Entry(i);
+        calc::Phasor& entry = state.Memory.Entry(i);
         const Extended real = checked::Add(i, 0.5);
-        state.Register.SetRealImag(real, 30 - i);
-        entry = {real, static_cast<Extended>(30 - i), state.Register.GetBetrag(),
-                 state.Register.GetPhi()};
+        entry = calc::Phasor::FromComponents(real, 30 - i).Completed();
         const std::string label = "Z" + std::to_string(i + 1) + "  Motor" + std::to_string(i + 1);
         lines.push_back({calc::LabelledLine(calc::MemoryLineText(state, i), label), entry});
     }

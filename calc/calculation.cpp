@@ -1,65 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculation.h"
 
-#include "calc/guarded_division.h"
-#include "calc/operations.h"
-#include "calc/value_completion.h"
-#include "calc/value_text.h"
+#include "calc/phasor/phasor_operations.h"
+#include "calc/slot_update.h"
+#include "calc/phasor/number_style.h"
 
 namespace phasomat::calc {
 namespace {
 
-using Arithmetic = Extended (*)(Extended, Extended);
-
-void CombineComponents(CalculatorState& state, Arithmetic op) {
-    ComplexValue& result = state.ResultValue;
-    result.Re = op(state.Operand1.Re, state.Operand2.Re);
-    result.Im = op(state.Operand1.Im, state.Operand2.Im);
-    CompleteFromComponents(state.Register, result);
-}
-
-void CombineExponential(CalculatorState& state, Arithmetic betragOp, Arithmetic phiOp) {
-    ComplexValue& result = state.ResultValue;
-    result.Betrag = betragOp(state.Operand1.Betrag, state.Operand2.Betrag);
-    result.Phi = phiOp(state.Operand1.Phi, state.Operand2.Phi);
-    CompleteFromExponential(state.Register, result);
-}
-
 // Sum and difference are formed in component form, product and quotient in exponential form.
 // Any other operator index leaves the last result as it was.
-void Combine(CalculatorState& state) {
-    switch (state.OperatorIndex) {
+std::optional<BinaryOperation> ChosenOperation(std::int32_t operatorIndex) {
+    switch (operatorIndex) {
         case 0:
-            CombineComponents(state, checked::Add);
-            break;
+            return BinaryOperation::Sum;
         case 1:
-            CombineComponents(state, checked::Sub);
-            break;
+            return BinaryOperation::Difference;
         case 2:
-            CombineExponential(state, checked::Mul, checked::Add);
-            break;
+            return BinaryOperation::Product;
         case 3:
-            GuardedDivision(state, [&] { CombineExponential(state, checked::Div, checked::Sub); });
-            break;
+            return BinaryOperation::Quotient;
     }
+    return std::nullopt;
 }
 
-// Every calculation: the result computed, its angle brought into range for the third field,
-// and a failed one zeroed.
-template <typename Compute>
-void RunCalculation(CalculatorState& state, Compute&& compute) {
-    state.CalcFailed = false;
-    compute();
-    state.ResultShown.Betrag = state.ResultValue.Betrag;
-    state.ResultShown.Phi = ShownAngle(state.ResultValue.Phi);
-    if (state.CalcFailed) {
-        state.ResultValue.Re = 0;
-        state.ResultValue.Im = 0;
-        state.ResultValue.Betrag = 0;
-        state.ResultShown.Betrag = 0;
-        state.ResultValue.Phi = 0;
-        state.ResultShown.Phi = 0;
+PhasorResult Compute(const CalculatorState& state, Operation operation) {
+    const Phasor& z = state.Operand1;
+    switch (operation) {
+        case Operation::Parallel:
+            return Compute(BinaryOperation::Parallel, z, state.Operand2);
+        case Operation::Reciprocal:
+            return Compute(UnaryOperation::Reciprocal, z);
+        case Operation::Conjugate:
+            return Compute(UnaryOperation::Conjugate, z);
+        case Operation::SquareRoot:
+            return Compute(UnaryOperation::SquareRoot, z);
+        case Operation::Square:
+            return Compute(UnaryOperation::Square, z);
+        case Operation::Negation:
+            return Compute(UnaryOperation::Negation, z);
     }
+    return {};
+}
+
+// Every calculation: the result kept (a fault other than the division's reaches the caller
+// with the result as far as it got), its angle brought into range for the third field, and a
+// failed one zeroed.
+void Keep(CalculatorState& state, const std::optional<PhasorResult>& result) {
+    state.CalcFailed = result && result->State == Outcome::Failed;
+    if (result && !state.CalcFailed)
+        UpdateSlot(state.ResultValue, *result);
+    if (state.CalcFailed)
+        state.ResultValue = {};
+    state.ResultShown = {0, 0, state.ResultValue.Betrag(), ShownAngle(state.ResultValue.Phi())};
 }
 
 }  // namespace
@@ -74,11 +67,14 @@ Extended ShownAngle(Extended phi) {
 }
 
 void Calculate(CalculatorState& state) {
-    RunCalculation(state, [&] { Combine(state); });
+    const std::optional<BinaryOperation> operation = ChosenOperation(state.OperatorIndex);
+    if (!operation)
+        return Keep(state, std::nullopt);
+    Keep(state, Compute(*operation, state.Operand1, state.Operand2));
 }
 
 void Calculate(CalculatorState& state, Operation operation) {
-    RunCalculation(state, [&] { ComputeOperation(state, operation); });
+    Keep(state, Compute(state, operation));
 }
 
 ResultColour ResultFieldColour(const CalculatorState& state) {
@@ -89,11 +85,11 @@ std::string ResultText(const CalculatorState& state, ResultField field) {
     if (state.CalcFailed)
         return "Fehler!";
     if (field == ResultField::RealImag_AusTxt)
-        return ComponentText(state, state.ResultValue);
+        return ComponentText(StyleOf(state), state.ResultValue);
     // The third field shows the angle brought into range, the second the raw one.
-    const ComplexValue& value =
+    const Phasor& value =
         field == ResultField::Expotential_AusTxt1 ? state.ResultValue : state.ResultShown;
-    return ExponentialText(state, value);
+    return ExponentialText(StyleOf(state), value);
 }
 
 }  // namespace phasomat::calc

@@ -13,14 +13,22 @@ void RequireEntryIndex(int index) {
 
 }  // namespace
 
-ComplexValue& MemoryTable::Entry(int index) {
+Phasor& MemoryTable::Entry(int index) {
     RequireEntryIndex(index);
     return entries_[index];
 }
 
-const ComplexValue& MemoryTable::Entry(int index) const {
+const Phasor& MemoryTable::Entry(int index) const {
     RequireEntryIndex(index);
     return entries_[index];
+}
+
+NumberStyle StyleOf(const CalculatorState& state) {
+    // Any other item index writes as "Normal" does.
+    const DisplayKind kind = state.DisplayMode == 1   ? DisplayKind::Engineering
+                             : state.DisplayMode == 2 ? DisplayKind::Scientific
+                                                      : DisplayKind::Normal;
+    return {kind, state.NormalFormat, state.DecimalSeparator};
 }
 
 void InitialiseOnWindowCreation(CalculatorState& state) {

@@ -7,18 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/conversion_register.h"
-#include "core/extended.h"
+#include "calc/phasor/number_style.h"
+#include "calc/phasor/phasor.h"
 
 namespace phasomat::calc {
-
-// One complex number in both forms at once; nothing keeps the two pairs in step by itself.
-struct ComplexValue {
-    Extended Re = 0;
-    Extended Im = 0;
-    Extended Betrag = 0;
-    Extended Phi = 0;  // degrees
-};
 
 // The memory table behind the memory list: entry i belongs to line i. Every access tests
 // its index first, so a full list or a missing selection raises the range fault before
@@ -27,20 +19,20 @@ class MemoryTable {
 public:
     static constexpr int kEntries = 101;
 
-    ComplexValue& Entry(int index);
-    const ComplexValue& Entry(int index) const;
+    Phasor& Entry(int index);
+    const Phasor& Entry(int index) const;
 
 private:
-    std::array<ComplexValue, kEntries> entries_{};
+    std::array<Phasor, kEntries> entries_{};
 };
 
 // The whole state of the calculator: one set, owned by the window.
 struct CalculatorState {
-    ComplexValue InputValue;
-    ComplexValue Operand1;
-    ComplexValue Operand2;
-    ComplexValue ResultValue;
-    ComplexValue ResultShown;  // only Betrag and Phi (brought into -180..180) are used
+    Phasor InputValue;
+    Phasor Operand1;
+    Phasor Operand2;
+    Phasor ResultValue;
+    Phasor ResultShown;  // only Betrag and Phi (brought into -180..180) are used
     MemoryTable Memory;
     // What the memory list shows: line i is entry i of Memory, in the texts of the moment it
     // was stored, with its label. Clearing the list keeps the entries.
@@ -57,9 +49,10 @@ struct CalculatorState {
 
     // Taken from the system's regional settings by the window.
     std::string DecimalSeparator = ",";
-
-    ConversionRegister Register;  // scratch, shared by all actions
 };
+
+// What the numbers of the window are written with now.
+NumberStyle StyleOf(const CalculatorState& state);
 
 // What the window's creation sets: the pattern of the "Normal" display kind and the operation.
 void InitialiseOnWindowCreation(CalculatorState& state);

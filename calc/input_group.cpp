@@ -3,7 +3,8 @@
 
 #include <optional>
 
-#include "calc/value_completion.h"
+#include "calc/phasor/phasor_operations.h"
+#include "calc/slot_update.h"
 #include "core/fault.h"
 #include "core/str_to_zahl.h"
 
@@ -48,44 +49,31 @@ void StartDragComponentGroup(CalculatorState& state, const InputGroupTexts& text
     const std::optional<NumberPair> numbers = ReadNumbers(state, texts);
     if (!numbers)
         return;
-    ComplexValue& value = state.InputValue;
-    value.Re = numbers->First;
-    value.Im = WithSign(numbers->Second, texts.Sign);
-    CompleteFromComponents(state.Register, value);
+    UpdateSlot(state.InputValue,
+               MadeFromComponents(numbers->First, WithSign(numbers->Second, texts.Sign)));
 }
 
 void StartDragExponentialGroup(CalculatorState& state, const InputGroupTexts& texts) {
     const std::optional<NumberPair> numbers = ReadNumbers(state, texts);
     if (!numbers)
         return;
-    ComplexValue& value = state.InputValue;
-    value.Betrag = numbers->First;
-    value.Phi = WithSign(numbers->Second, texts.Sign);
-    CompleteFromExponential(state.Register, value);
+    UpdateSlot(state.InputValue,
+               MadeFromExponential(numbers->First, WithSign(numbers->Second, texts.Sign)));
 }
 
-const ComplexValue& DraggedInput(const CalculatorState& state) {
+const Phasor& DraggedInput(const CalculatorState& state) {
     if (state.RejectedInputText)
         throw InvalidNumberFault(*state.RejectedInputText);
     return state.InputValue;
 }
 
 void ClearInputComponent(CalculatorState& state, InputComponent component) {
-    ComplexValue& value = state.InputValue;
-    switch (component) {
-        case InputComponent::Re:
-            value.Re = 0;
-            break;
-        case InputComponent::Im:
-            value.Im = 0;
-            break;
-        case InputComponent::Betrag:
-            value.Betrag = 0;
-            break;
-        case InputComponent::Phi:
-            value.Phi = 0;
-            break;
-    }
+    Phasor& value = state.InputValue;
+    const auto zeroIf = [&](InputComponent zeroed, Extended x) {
+        return component == zeroed ? Extended(0) : x;
+    };
+    value = {zeroIf(InputComponent::Re, value.Re()), zeroIf(InputComponent::Im, value.Im()),
+             zeroIf(InputComponent::Betrag, value.Betrag()), zeroIf(InputComponent::Phi, value.Phi())};
 }
 
 }  // namespace phasomat::calc

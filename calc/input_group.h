@@ -23,7 +23,7 @@ void StartDragExponentialGroup(CalculatorState& state, const InputGroupTexts& te
 
 // The value a drop of either input group takes: InputValue, or the invalid-number fault with
 // the rejected text when the last drag from an input group met a field that holds no number.
-const ComplexValue& DraggedInput(const CalculatorState& state);
+const Phasor& DraggedInput(const CalculatorState& state);
 
 // Emptying single input fields (double click, "clear") zeroes the matching component.
 enum class InputComponent { Re, Im, Betrag, Phi };

@@ -38,11 +38,11 @@ std::string MemoryCsv(const std::vector<SavedLine>& lines, std::string_view deci
     row({"Nr", "Merker", "Re", "Im", "Betrag", "Phi", "Zeile"});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SavedLine& line = lines[i];
-        const ComplexValue& value = line.Value;
-        row({std::to_string(i + 1), LabelOf(line.Text), RoundTripText(value.Re, decimalSeparator),
-             RoundTripText(value.Im, decimalSeparator),
-             RoundTripText(value.Betrag, decimalSeparator),
-             RoundTripText(value.Phi, decimalSeparator), line.Text});
+        const Phasor& value = line.Value;
+        row({std::to_string(i + 1), LabelOf(line.Text), RoundTripText(value.Re(), decimalSeparator),
+             RoundTripText(value.Im(), decimalSeparator),
+             RoundTripText(value.Betrag(), decimalSeparator),
+             RoundTripText(value.Phi(), decimalSeparator), line.Text});
     }
     return csv;
 }

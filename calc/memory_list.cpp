@@ -3,7 +3,7 @@
 
 #include "calc/input_group.h"
 #include "calc/value_completion.h"
-#include "calc/value_text.h"
+#include "calc/phasor/number_style.h"
 
 namespace phasomat::calc {
 
@@ -11,14 +11,13 @@ bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
     const SourceKind kind = ClassifySource(source);
     if (kind == SourceKind::MemoryList || kind == SourceKind::Other)
         return false;
-    ComplexValue& entry = state.Memory.Entry(lineCount);
-    ConversionRegister& reg = state.Register;
+    Phasor& entry = state.Memory.Entry(lineCount);
     switch (kind) {
         case SourceKind::ComponentInputGroup:
-            LoadComponents(reg, entry, DraggedInput(state));
+            LoadComponents(entry, DraggedInput(state));
             break;
         case SourceKind::ExponentialInputGroup:
-            LoadExponential(reg, entry, DraggedInput(state));
+            LoadExponential(entry, DraggedInput(state));
             break;
         case SourceKind::Operand1Fields:
             entry = state.Operand1;
@@ -27,13 +26,13 @@ bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
             entry = state.Operand2;
             break;
         case SourceKind::ResultComponent:
-            LoadComponents(reg, entry, state.ResultValue);
+            LoadComponents(entry, state.ResultValue);
             break;
         case SourceKind::ResultRawAngle:
-            LoadExponential(reg, entry, state.ResultValue);
+            LoadExponential(entry, state.ResultValue);
             break;
         case SourceKind::ResultShownAngle:
-            LoadExponential(reg, entry, state.ResultShown);
+            LoadExponential(entry, state.ResultShown);
             break;
         case SourceKind::MemoryList:
         case SourceKind::Other:
@@ -60,16 +59,16 @@ void ClearMemoryList(CalculatorState& state) {
     state.MemoryLines.clear();
 }
 
-void AppendValueToMemoryList(CalculatorState& state, const ComplexValue& value,
+void AppendValueToMemoryList(CalculatorState& state, const Phasor& value,
                              std::string_view label) {
     const int line = static_cast<int>(state.MemoryLines.size());
-    LoadComponents(state.Register, state.Memory.Entry(line), value);
+    LoadComponents(state.Memory.Entry(line), value);
     state.MemoryLines.push_back(LabelledLine(MemoryLineText(state, line), label));
 }
 
 std::string MemoryLineText(const CalculatorState& state, int index) {
-    const ComplexValue& entry = state.Memory.Entry(index);
-    return "Z= " + ComponentText(state, entry) + " = " + ExponentialText(state, entry);
+    const Phasor& entry = state.Memory.Entry(index);
+    return "Z= " + ComponentText(StyleOf(state), entry) + " = " + ExponentialText(StyleOf(state), entry);
 }
 
 std::string LabelledLine(std::string_view line, std::string_view label) {

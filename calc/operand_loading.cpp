@@ -3,12 +3,12 @@
 
 #include "calc/input_group.h"
 #include "calc/value_completion.h"
-#include "calc/value_text.h"
+#include "calc/phasor/number_style.h"
 
 namespace phasomat::calc {
 namespace {
 
-ComplexValue CalculatorState::*SlotOf(OperandField field) {
+Phasor CalculatorState::*SlotOf(OperandField field) {
     const bool first =
         field == OperandField::RealImag_txt1 || field == OperandField::Expotential_txt1;
     return first ? &CalculatorState::Operand1 : &CalculatorState::Operand2;
@@ -22,30 +22,30 @@ bool IsComponentForm(OperandField field) {
 
 // A result or a memory entry gives the pair of the dropped-on field's form; the other pair,
 // and so the angle's range, is computed anew.
-void LoadOperandValue(CalculatorState& state, OperandField target, const ComplexValue& value) {
-    ComplexValue& slot = OperandSlot(state, target);
+void LoadOperandValue(CalculatorState& state, OperandField target, const Phasor& value) {
+    Phasor& slot = OperandSlot(state, target);
     if (IsComponentForm(target)) {
-        LoadComponents(state.Register, slot, value);
+        LoadComponents(slot, value);
     } else {
-        LoadExponential(state.Register, slot, value);
+        LoadExponential(slot, value);
     }
 }
 
-ComplexValue& OperandSlot(CalculatorState& state, OperandField field) {
+Phasor& OperandSlot(CalculatorState& state, OperandField field) {
     return state.*SlotOf(field);
 }
 
-const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field) {
+const Phasor& OperandSlot(const CalculatorState& state, OperandField field) {
     return state.*SlotOf(field);
 }
 
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine) {
     switch (ClassifySource(source)) {
         case SourceKind::ComponentInputGroup:
-            LoadComponents(state.Register, OperandSlot(state, target), DraggedInput(state));
+            LoadComponents(OperandSlot(state, target), DraggedInput(state));
             break;
         case SourceKind::ExponentialInputGroup:
-            LoadExponential(state.Register, OperandSlot(state, target), DraggedInput(state));
+            LoadExponential(OperandSlot(state, target), DraggedInput(state));
             break;
         case SourceKind::ResultComponent:
         case SourceKind::ResultRawAngle:
@@ -64,23 +64,21 @@ void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
 }
 
 std::string OperandComponentText(const CalculatorState& state, OperandField field) {
-    return ComponentText(state, OperandSlot(state, field));
+    return ComponentText(StyleOf(state), OperandSlot(state, field));
 }
 
 std::string OperandExponentialText(const CalculatorState& state, OperandField field) {
-    return ExponentialText(state, OperandSlot(state, field));
+    return ExponentialText(StyleOf(state), OperandSlot(state, field));
 }
 
 void ClearOperandComponents(CalculatorState& state, OperandField field) {
-    ComplexValue& slot = OperandSlot(state, field);
-    slot.Re = 0;
-    slot.Im = 0;
+    Phasor& slot = OperandSlot(state, field);
+    slot = {0, 0, slot.Betrag(), slot.Phi()};
 }
 
 void ClearOperandExponential(CalculatorState& state, OperandField field) {
-    ComplexValue& slot = OperandSlot(state, field);
-    slot.Betrag = 0;
-    slot.Phi = 0;
+    Phasor& slot = OperandSlot(state, field);
+    slot = {slot.Re(), slot.Im(), 0, 0};
 }
 
 }  // namespace phasomat::calc

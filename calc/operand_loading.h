@@ -11,8 +11,8 @@ namespace phasomat::calc {
 // The four blue operand fields, each a drop target.
 enum class OperandField { RealImag_txt1, Expotential_txt1, RealImag_txt2, Expotential_txt2 };
 
-ComplexValue& OperandSlot(CalculatorState& state, OperandField field);
-const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field);
+Phasor& OperandSlot(CalculatorState& state, OperandField field);
+const Phasor& OperandSlot(const CalculatorState& state, OperandField field);
 
 // A drop on an operand field: loads the field's operand from the source (input group, result,
 // selected memory line; anything else loads nothing) and completes it in both forms.
@@ -21,7 +21,7 @@ const ComplexValue& OperandSlot(const CalculatorState& state, OperandField field
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine);
 // A value dropped as a result or a memory entry is: the pair of the target field's form is
 // taken and the other pair computed anew.
-void LoadOperandValue(CalculatorState& state, OperandField target, const ComplexValue& value);
+void LoadOperandValue(CalculatorState& state, OperandField target, const Phasor& value);
 
 std::string OperandComponentText(const CalculatorState& state, OperandField field);
 std::string OperandExponentialText(const CalculatorState& state, OperandField field);

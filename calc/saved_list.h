@@ -12,7 +12,7 @@ namespace phasomat::calc {
 // shown, label tail included, and the entry of `Memory` behind it.
 struct SavedLine {
     std::string Text;
-    ComplexValue Value;
+    Phasor Value;
 };
 
 // The memory list's lines with their entries.

@@ -21,11 +21,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<const char*, Extended ComplexValue::*>, 4> kValues = {{
-    {"re", &ComplexValue::Re},
-    {"im", &ComplexValue::Im},
-    {"betrag", &ComplexValue::Betrag},
-    {"phi", &ComplexValue::Phi},
+constexpr std::array<std::pair<const char*, Extended (Phasor::*)() const>, 4> kValues = {{
+    {"re", &Phasor::Re},
+    {"im", &Phasor::Im},
+    {"betrag", &Phasor::Betrag},
+    {"phi", &Phasor::Phi},
 }};
 // Longer than any text RoundTripText writes, far shorter than an absurd one.
 constexpr std::size_t kMaxDecimalBytes = 64;
@@ -88,9 +88,10 @@ SavedLine LineOf(const Json& line, const std::string& where) {
     SavedLine saved{TextMember(line, "zeile", kMaxLineBytes, where), {}};
     if (TextMember(line, "merker", kMaxLabelBytes, where) != LabelOf(saved.Text))
         RefuseJson(where + ": Merker und Zeile passen nicht zusammen");
-    for (const auto& [name, component] : kValues) {
-        saved.Value.*component = ValueMember(line, name, where);
-    }
+    std::array<Extended, kValues.size()> parts;
+    for (std::size_t i = 0; i < kValues.size(); ++i)
+        parts[i] = ValueMember(line, kValues[i].first, where);
+    saved.Value = {parts[0], parts[1], parts[2], parts[3]};
     return saved;
 }
 
@@ -104,7 +105,7 @@ std::string WriteSavedList(const std::vector<SavedLine>& lines) {
         nlohmann::ordered_json saved = {{"zeile", line.Text},
                                         {"merker", std::string(LabelOf(line.Text))}};
         for (const auto& [name, component] : kValues) {
-            const Extended value = line.Value.*component;
+            const Extended value = (line.Value.*component)();
             saved[name] = {{"bits", BitsText(BitsOf(value))},
                            {"dezimal", RoundTripText(value, ".")}};
         }

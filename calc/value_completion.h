@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/calculator_state.h"
+#include "calc/phasor/phasor.h"
 
 namespace phasomat::calc {
 
-// Every value is completed the same way: Betrag before Phi, Re before Im, each read straight
-// into the slot so that a fault leaves the components written before it.
-void CompleteFromComponents(ConversionRegister& reg, ComplexValue& value);
-void CompleteFromExponential(ConversionRegister& reg, ComplexValue& value);
-
-// Takes one pair of `source` into `target` and completes the other pair from it.
-void LoadComponents(ConversionRegister& reg, ComplexValue& target, const ComplexValue& source);
-void LoadExponential(ConversionRegister& reg, ComplexValue& target, const ComplexValue& source);
+// Takes one pair of `source` into `target` and completes the other pair from it; a fault of
+// the completion leaves the parts taken before it.
+void LoadComponents(Phasor& target, const Phasor& source);
+void LoadExponential(Phasor& target, const Phasor& source);
 
 }  // namespace phasomat::calc

@@ -41,9 +41,10 @@ Extended ConversionRegister::GetPhi() const {
             return -90;
         return 0;
     }
-    const Extended a = Degrees(checked::ArcTan(checked::Div(Im, Re)));
+    // On the real axis the arc tangent of the quotient is a zero that is not used.
     if (Im == 0)
         return Re > 0 ? 0 : 180;
+    const Extended a = Degrees(checked::ArcTan(checked::Div(Im, Re)));
     if (Re < 0)
         return checked::Add(a, 180);
     if (Im < 0)
@@ -51,12 +52,16 @@ Extended ConversionRegister::GetPhi() const {
     return a;
 }
 
+// At an angle of zero the cosine is exactly 1 and the sine is the zero itself, sign and all,
+// so the slow functions are left out there.
 Extended ConversionRegister::GetReal() const {
-    return checked::Mul(checked::Cos(Radians(Phi)), Betrag);
+    const Extended cosine = Phi == 0 ? Extended(1) : checked::Cos(Radians(Phi));
+    return checked::Mul(cosine, Betrag);
 }
 
 Extended ConversionRegister::GetImag() const {
-    return checked::Mul(checked::Sin(Radians(Phi)), Betrag);
+    const Extended sine = Phi == 0 ? Radians(Phi) : checked::Sin(Radians(Phi));
+    return checked::Mul(sine, Betrag);
 }
 
 }  // namespace phasomat

@@ -64,8 +64,8 @@ public:
     // labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
     void LoadOperandValue(phasomat::calc::OperandField target,
-                          const phasomat::calc::ComplexValue& value);
-    void StoreInMemoryList(const phasomat::calc::ComplexValue& value, const std::string& label);
+                          const phasomat::calc::Phasor& value);
+    void StoreInMemoryList(const phasomat::calc::Phasor& value, const std::string& label);
 
 signals:
     void MemoryListChanged();

@@ -85,7 +85,7 @@ void Window::DropOnOperand(OperandField target, QWidget* source) {
     WriteOperandTexts(target);
 }
 
-void Window::LoadOperandValue(OperandField target, const phasomat::calc::ComplexValue& value) {
+void Window::LoadOperandValue(OperandField target, const phasomat::calc::Phasor& value) {
     RunShowingFaults([&] {
         phasomat::calc::LoadOperandValue(state_, target, value);
         WriteOperandTexts(target);

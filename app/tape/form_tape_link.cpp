@@ -13,13 +13,13 @@ phasomat::calc::TapeContext FormTapeLink::Context() const {
     return phasomat::calc::ContextOf(state, static_cast<int>(state.MemoryLines.size()));
 }
 
-void FormTapeLink::SendToOperand(int operand, const phasomat::calc::ComplexValue& value) {
+void FormTapeLink::SendToOperand(int operand, const phasomat::calc::Phasor& value) {
     form_.LoadOperandValue(operand == 1 ? phasomat::calc::OperandField::RealImag_txt1
                                         : phasomat::calc::OperandField::RealImag_txt2,
                            value);
 }
 
-void FormTapeLink::SendToMemoryList(const phasomat::calc::ComplexValue& value,
+void FormTapeLink::SendToMemoryList(const phasomat::calc::Phasor& value,
                                     const QString& label) {
     form_.StoreInMemoryList(value, label.toStdString());
 }

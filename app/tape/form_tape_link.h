@@ -13,8 +13,8 @@ public:
     FormTapeLink(QMainWindow& window, Tfrm_KomplexeRechnung& form);
 
     phasomat::calc::TapeContext Context() const override;
-    void SendToOperand(int operand, const phasomat::calc::ComplexValue& value) override;
-    void SendToMemoryList(const phasomat::calc::ComplexValue& value, const QString& label) override;
+    void SendToOperand(int operand, const phasomat::calc::Phasor& value) override;
+    void SendToMemoryList(const phasomat::calc::Phasor& value, const QString& label) override;
     void ShowInDiagram(const phasomat::calc::TapeLine* line) override;
 
 private:

@@ -17,10 +17,10 @@ std::string AngleTextOf(const std::string& exponentialText) {
                                    : exponentialText.substr(at + sizeof kAngleSeparator - 1);
 }
 
-Phasor PhasorOf(const calc::ComplexValue& value, const std::string& text, int shift) {
-    return {.Re = ToDouble(value.Re, shift),
-            .Im = ToDouble(value.Im, shift),
-            .PhiDegrees = ToDouble(value.Phi),
+Phasor PhasorOf(const calc::Phasor& value, const std::string& text, int shift) {
+    return {.Re = ToDouble(value.Re(), shift),
+            .Im = ToDouble(value.Im(), shift),
+            .PhiDegrees = ToDouble(value.Phi()),
             .Text = text,
             .AngleText = AngleTextOf(text)};
 }
@@ -87,13 +87,13 @@ DiagramInput DiagramContent(const calc::CalculatorState& state, const ShownTexts
             shift = shift ? std::max(*shift, exponent) : exponent;
         }
     };
-    for (const calc::ComplexValue* value : {&state.Operand1, &state.Operand2}) {
-        consider(value->Re);
-        consider(value->Im);
+    for (const calc::Phasor* value : {&state.Operand1, &state.Operand2}) {
+        consider(value->Re());
+        consider(value->Im());
     }
     if (resultShown) {
-        consider(state.ResultValue.Re);
-        consider(state.ResultValue.Im);
+        consider(state.ResultValue.Re());
+        consider(state.ResultValue.Im());
     }
 
     DiagramInput input;

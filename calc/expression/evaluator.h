@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/calculator_state.h"
+#include "calc/phasor/number_style.h"
+#include "calc/phasor/phasor.h"
 #include "calc/expression/syntax_tree.h"
 #include "calc/expression/tape.h"
 
@@ -13,7 +14,7 @@ namespace phasomat::calc {
 
 // What a name stands for on a line: its value, or why it has none.
 struct NameValue {
-    const ComplexValue* Value = nullptr;
+    const Phasor* Value = nullptr;
     std::string Problem;        // German, without the column
     bool RefusesInput = false;  // unknown or defined later: the typed line is not taken
 };
@@ -22,7 +23,7 @@ using NameResolver = std::function<NameValue(std::string_view name)>;
 // The outcome of one line.
 struct Evaluation {
     LineState State = LineState::Valid;
-    ComplexValue Value;         // zero unless Valid
+    Phasor Value;         // zero unless Valid
     InputRefusal Problem;       // when Refused
     bool RefusesInput = false;  // the problem is a name the typed line must not use
 };
@@ -31,19 +32,11 @@ struct Evaluation {
 // its operations. The values are those the evaluation would compute.
 void CompleteLiterals(Node& node);
 
-// Evaluates lines with the calculator's own operations on a scratch state of its own, so
-// that every step is the one "=" or the menu "Rechnen" takes for the same operands.
-class Evaluator {
-public:
-    explicit Evaluator(const TapeContext& context);
-
-    Evaluation Evaluate(const Node& expression, const NameResolver& names);
-    // The result fields' texts for the outcome, written in the context's display kind; a
-    // fault while writing makes the line refused.
-    void WriteTexts(Evaluation& evaluation, TapeLine& line);
-
-private:
-    CalculatorState state_;
-};
+// Evaluates lines with the calculator's own operations, so that every step is the one "=" or
+// the menu "Rechnen" takes for the same operands.
+Evaluation Evaluate(const Node& expression, const NameResolver& names);
+// The line takes the outcome, its value completed and its texts those the result fields
+// would show, written in `style`; a fault while writing makes the line refused.
+void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLine& line);
 
 }  // namespace phasomat::calc

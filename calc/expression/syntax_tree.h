@@ -20,7 +20,7 @@ struct Literal {
     Extended First = 0;   // Re or Betrag
     Extended Second = 0;  // Im or Phi, in radians when Radians
     bool Radians = false;
-    std::optional<ComplexValue> Completed;  // both forms, once computed
+    std::optional<Phasor> Completed;  // both forms, once computed
 };
 
 inline Literal ComponentLiteral(Extended re, Extended im) {

@@ -11,9 +11,7 @@ TapeContext ContextOf(const CalculatorState& state, int memoryLineCount) {
     context.ResultFailed = state.CalcFailed;
     for (int i = 0; i < memoryLineCount && i < MemoryTable::kEntries; ++i)
         context.Memory.push_back(state.Memory.Entry(i));
-    context.DisplayMode = state.DisplayMode;
-    context.NormalFormat = state.NormalFormat;
-    context.DecimalSeparator = state.DecimalSeparator;
+    context.Style = StyleOf(state);
     return context;
 }
 

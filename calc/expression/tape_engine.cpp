@@ -29,12 +29,12 @@ NameValue Unresolved(std::string problem, bool refusesInput) {
 
 }  // namespace
 
-TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)), evaluator_(context_) {}
+TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)) {}
 
 void TapeEngine::SetContext(TapeContext context) {
-    const bool separatorChanged = context.DecimalSeparator != context_.DecimalSeparator;
+    const bool separatorChanged =
+        context.Style.DecimalSeparator != context_.Style.DecimalSeparator;
     context_ = std::move(context);
-    evaluator_ = Evaluator(context_);
     if (separatorChanged) {
         for (std::size_t i = 0; i < lines_.size(); ++i)
             readings_[i] = Read(lines_[i].Input);
@@ -45,7 +45,7 @@ void TapeEngine::SetContext(TapeContext context) {
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
     try {
-        ParsedLine parsed = ParseLine(input, context_.DecimalSeparator);
+        ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
         CompleteLiterals(parsed.Expression);
         std::string echo = Echo(parsed);
         return {std::move(parsed), std::move(echo), {}};
@@ -63,7 +63,7 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         return reading.Problem;
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
-    Evaluation trial = evaluator_.Evaluate(
+    Evaluation trial = Evaluate(
         reading.Parsed->Expression, [&](std::string_view name) { return Resolve(name, index); });
     if (trial.RefusesInput)
         return trial.Problem;
@@ -132,7 +132,7 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, Ev
     if (!outcome)
         return Recalculate(index);
     line.Echo = readings_[index].Echo;
-    evaluator_.WriteTexts(*outcome, line);
+    WriteOutcome(*outcome, context_.Style, line);
     Recalculate(index + 1);
 }
 
@@ -164,11 +164,11 @@ void TapeEngine::Recalculate(std::size_t from) {
                                       column};
             } else {
                 evaluation =
-                    evaluator_.Evaluate(reading.Parsed->Expression,
+                    Evaluate(reading.Parsed->Expression,
                                         [&](std::string_view name) { return Resolve(name, i); });
             }
         }
-        evaluator_.WriteTexts(evaluation, line);
+        WriteOutcome(evaluation, context_.Style, line);
     }
 }
 

@@ -51,7 +51,6 @@ private:
                                              bool insert) const;
 
     TapeContext context_;
-    Evaluator evaluator_;
     std::vector<TapeLine> lines_;
     std::vector<Reading> readings_;
     std::unordered_map<std::string, std::size_t> firstDefinition_;

@@ -51,10 +51,10 @@ QByteArray FileText(const std::vector<SavedLine>& lines) {
 bool SameLines(const std::vector<SavedLine>& a, const std::vector<SavedLine>& b) {
     const auto same = [](const SavedLine& x, const SavedLine& y) {
         using phasomat::BitsOf;
-        return x.Text == y.Text && BitsOf(x.Value.Re) == BitsOf(y.Value.Re) &&
-               BitsOf(x.Value.Im) == BitsOf(y.Value.Im) &&
-               BitsOf(x.Value.Betrag) == BitsOf(y.Value.Betrag) &&
-               BitsOf(x.Value.Phi) == BitsOf(y.Value.Phi);
+        return x.Text == y.Text && BitsOf(x.Value.Re()) == BitsOf(y.Value.Re()) &&
+               BitsOf(x.Value.Im()) == BitsOf(y.Value.Im()) &&
+               BitsOf(x.Value.Betrag()) == BitsOf(y.Value.Betrag()) &&
+               BitsOf(x.Value.Phi()) == BitsOf(y.Value.Phi());
     };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }

@@ -94,9 +94,9 @@ TEST_P(AngleCorrection, IsASingleStepIntoMinus180To180) {
     const AngleCase& c = GetParam();
     Compute(c.First, c.Operator, c.Second);
 
-    EXPECT_TRUE(Near(state.ResultValue.Phi, c.RawPhi, 5e-7));
-    EXPECT_TRUE(Near(state.ResultShown.Phi, c.ShownPhi, 5e-7));
-    EXPECT_EQ(state.ResultShown.Betrag, state.ResultValue.Betrag);
+    EXPECT_TRUE(Near(state.ResultValue.Phi(), c.RawPhi, 5e-7));
+    EXPECT_TRUE(Near(state.ResultShown.Phi(), c.ShownPhi, 5e-7));
+    EXPECT_EQ(state.ResultShown.Betrag(), state.ResultValue.Betrag());
     EXPECT_EQ(ResultText(state, ResultField::Expotential_AusTxt2), c.ShownText);
 }
 
@@ -143,8 +143,8 @@ TEST_P(FailedDivision, ShowsFehlerAndZeroesTheResultUntilTheNextCalculation) {
     EXPECT_EQ(ResultFieldColour(state), ResultColour::Red);
     EXPECT_EQ(ResultTexts(), (Texts{"Fehler!", "Fehler!", "Fehler!"}));
     ExpectSameValue(state.ResultValue, {});
-    EXPECT_EQ(state.ResultShown.Betrag, 0);
-    EXPECT_EQ(state.ResultShown.Phi, 0);
+    EXPECT_EQ(state.ResultShown.Betrag(), 0);
+    EXPECT_EQ(state.ResultShown.Phi(), 0);
 
     Load(OperandField::Expotential_txt2, ExponentialInput("2", "+", "0"));
     Calculate(state);
@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct UncaughtFaultCase {
     const char* Name;
     std::int32_t Operator;
-    ComplexValue First;
-    ComplexValue Second;
-    ComplexValue ResultAfterFault;
+    Phasor First;
+    Phasor Second;
+    Phasor ResultAfterFault;
     friend void PrintTo(const UncaughtFaultCase& c, std::ostream* os) { *os << c.Name; }
 };
 

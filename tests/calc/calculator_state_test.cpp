@@ -11,7 +11,7 @@ namespace {
 TEST(CalculatorState, StartsAtZeroAndWindowCreationSetsOnlyPatternAndOperator) {
     CalculatorState state;
     EXPECT_EQ(state.NormalFormat, "");
-    for (const ComplexValue* slot : {&state.InputValue, &state.Operand1, &state.Operand2,
+    for (const Phasor* slot : {&state.InputValue, &state.Operand1, &state.Operand2,
                                      &state.ResultValue, &state.ResultShown}) {
         ExpectSameValue(*slot, {});
     }

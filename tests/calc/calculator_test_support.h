@@ -54,19 +54,19 @@ inline ::testing::AssertionResult Near(Extended actual, Extended expected, Exten
     return ::testing::AssertionFailure() << actual << " differs from " << expected;
 }
 
-inline void ExpectNearValue(const ComplexValue& actual, const ComplexValue& expected,
+inline void ExpectNearValue(const Phasor& actual, const Phasor& expected,
                             Extended tolerance) {
-    EXPECT_TRUE(Near(actual.Re, expected.Re, tolerance));
-    EXPECT_TRUE(Near(actual.Im, expected.Im, tolerance));
-    EXPECT_TRUE(Near(actual.Betrag, expected.Betrag, tolerance));
-    EXPECT_TRUE(Near(actual.Phi, expected.Phi, tolerance));
+    EXPECT_TRUE(Near(actual.Re(), expected.Re(), tolerance));
+    EXPECT_TRUE(Near(actual.Im(), expected.Im(), tolerance));
+    EXPECT_TRUE(Near(actual.Betrag(), expected.Betrag(), tolerance));
+    EXPECT_TRUE(Near(actual.Phi(), expected.Phi(), tolerance));
 }
 
-inline void ExpectSameValue(const ComplexValue& actual, const ComplexValue& expected) {
-    EXPECT_EQ(actual.Re, expected.Re);
-    EXPECT_EQ(actual.Im, expected.Im);
-    EXPECT_EQ(actual.Betrag, expected.Betrag);
-    EXPECT_EQ(actual.Phi, expected.Phi);
+inline void ExpectSameValue(const Phasor& actual, const Phasor& expected) {
+    EXPECT_EQ(actual.Re(), expected.Re());
+    EXPECT_EQ(actual.Im(), expected.Im());
+    EXPECT_EQ(actual.Betrag(), expected.Betrag());
+    EXPECT_EQ(actual.Phi(), expected.Phi());
 }
 
 // The calculator as the window drives it right after its creation, on a German system.

@@ -308,8 +308,8 @@ TEST_F(DiagramContentTest, TakesTheWorkedExampleFromTheStateAndTheShownTexts) {
 }
 
 TEST_F(DiagramContentTest, FitsValuesFarBeyondTheDoubleRange) {
-    state.Operand1 = {.Re = 3e4000_x, .Im = -4e4000_x, .Betrag = 5e4000_x, .Phi = -53.13_x};
-    state.Operand2 = {.Re = 0, .Im = 2e-4000_x, .Betrag = 2e-4000_x, .Phi = 90};
+    state.Operand1 = {3e4000_x, -4e4000_x, 5e4000_x, -53.13_x};
+    state.Operand2 = {0, 2e-4000_x, 2e-4000_x, 90};
     const DiagramInput input = DiagramContent(state, {"a", "b", ""}, ResultState::None, true);
     EXPECT_EQ(input.Shift, 4000);
     EXPECT_NEAR(input.Operand1.Re, 3, 1e-12);
@@ -342,7 +342,7 @@ TEST_F(DiagramContentTest, DescribesEachResultStateAndConstructionInWords) {
         {ResultState::Valid, calc::kPlus, false, Construction::None,
          "Operand 1: leer; Operand 2: 5,0 *e^j 30,0; Ergebnis gültig: Fehler!; Kreisabstand 2"},
     };
-    state.Operand2 = {.Re = 4.330127_x, .Im = 2.5_x, .Betrag = 5, .Phi = 30};
+    state.Operand2 = {4.330127_x, 2.5_x, 5, 30};
     for (const auto& c : cases) {
         state.OperatorIndex = c.operatorIndex;
         const DiagramInput input = DiagramContent(state, texts, c.status, c.chosenOperation);

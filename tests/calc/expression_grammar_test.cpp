@@ -176,7 +176,7 @@ protected:
     // memory lines j and j.
     Tape Prepared() const {
         TapeContext context;
-        context.DecimalSeparator = GetParam();
+        context.Style.DecimalSeparator = GetParam();
         context.Operand1 = {1, 0, 1, 0};
         context.Operand2 = {2, 0, 2, 0};
         context.Result = {3, 0, 3, 0};

@@ -76,8 +76,8 @@ std::string Bits(Extended x) {
     return text;
 }
 
-std::string Bits(const ComplexValue& v) {
-    return Bits(v.Re) + " " + Bits(v.Im) + " " + Bits(v.Betrag) + " " + Bits(v.Phi);
+std::string Bits(const Phasor& v) {
+    return Bits(v.Re()) + " " + Bits(v.Im()) + " " + Bits(v.Betrag()) + " " + Bits(v.Phi());
 }
 
 template <typename Action>
@@ -122,7 +122,7 @@ public:
                 lines.push_back(" " + std::string(1, "+-*/"[op]) + " " + Guarded([&] {
                                     Calculate(state);
                                     return Bits(state.ResultValue) + " " +
-                                           Bits(state.ResultShown.Phi);
+                                           Bits(state.ResultShown.Phi());
                                 }));
                 for (std::int32_t mode = 0; mode < 3; ++mode) {
                     state.DisplayMode = mode;

@@ -14,7 +14,7 @@ namespace {
 struct DragCase {
     const char* Name;
     InputDrag Drag;
-    ComplexValue Expected;
+    Phasor Expected;
     double Tolerance;
     friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.Name; }
 };
@@ -92,7 +92,7 @@ class RejectedInput : public CalculatorTest, public ::testing::WithParamInterfac
 TEST_P(RejectedInput, KeepsInputValueAndMarksTheGroup) {
     const RejectionCase& c = GetParam();
     StartDrag(ComponentInput("10", "+", "30"));
-    const ComplexValue before = state.InputValue;
+    const Phasor before = state.InputValue;
 
     StartDrag(c.Drag);
 
@@ -119,7 +119,7 @@ TEST_F(InputGroup, ValidDragClearsTheRejection) {
     StartDrag(ExponentialInput("5", "+", "30"));
 
     EXPECT_FALSE(state.RejectedInputText);
-    EXPECT_EQ(DraggedInput(state).Betrag, 5);
+    EXPECT_EQ(DraggedInput(state).Betrag(), 5);
 }
 
 TEST_F(InputGroup, NumberBeyondTheRangeRaisesOverflow) {
@@ -130,7 +130,7 @@ TEST_F(InputGroup, NumberBeyondTheRangeRaisesOverflow) {
 TEST_F(InputGroup, EmptyingAFieldZeroesOnlyItsComponent) {
     const struct {
         InputComponent Component;
-        ComplexValue Expected;
+        Phasor Expected;
     } cases[] = {{InputComponent::Re, {0, 2, 3, 4}},
                  {InputComponent::Im, {1, 0, 3, 4}},
                  {InputComponent::Betrag, {1, 2, 0, 4}},

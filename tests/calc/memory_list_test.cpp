@@ -33,7 +33,7 @@ protected:
 struct RowCase {
     const char* Name;
     DragSource Source;
-    ComplexValue Expected;
+    Phasor Expected;
     friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.Name; }
 };
 
@@ -81,16 +81,16 @@ TEST_F(MemoryList, ListDroppedOnItselfStoresNothingEvenWhenFull) {
 
 TEST_F(MemoryList, HoldsOneHundredAndOneLines) {
     for (int lineCount = 0; lineCount <= 100; ++lineCount) {
-        state.Operand1.Re = lineCount;
+        state.Operand1 = {lineCount, 0, 0, 0};
         ASSERT_TRUE(StoreInMemory(state, DragSource::RealImag_txt1, lineCount));
     }
-    state.Operand1.Re = -1;
+    state.Operand1 = {-1, 0, 0, 0};
 
     EXPECT_EQ(FaultMessage([&] { StoreInMemory(state, DragSource::RealImag_txt1, 101); }),
               "Bereichsüberschreitung");
 
-    EXPECT_EQ(state.Memory.Entry(0).Re, 0);
-    EXPECT_EQ(state.Memory.Entry(100).Re, 100);
+    EXPECT_EQ(state.Memory.Entry(0).Re(), 0);
+    EXPECT_EQ(state.Memory.Entry(100).Re(), 100);
 }
 
 TEST_F(MemoryList, RejectedInputIsNotStored) {
@@ -124,19 +124,19 @@ TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     EXPECT_EQ(state.MemoryLines,
               (std::vector<std::string>{"Z= 1,0 +j 2,0 = 0,0 *e^j 0,0",
                                         "Z= 3,0 +j 4,0 = 0,0 *e^j 0,0   //...Motor"}));
-    EXPECT_EQ(SavedLines(state)[1].Value.Re, 3);
+    EXPECT_EQ(SavedLines(state)[1].Value.Re(), 3);
 
     ClearMemoryList(state);
     EXPECT_TRUE(state.MemoryLines.empty());
-    EXPECT_EQ(state.Memory.Entry(1).Re, 3);
+    EXPECT_EQ(state.Memory.Entry(1).Re(), 3);
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
-    EXPECT_EQ(state.Memory.Entry(0).Re, 3);
+    EXPECT_EQ(state.Memory.Entry(0).Re(), 3);
 }
 
 // A value from beside the window (the Rechenstreifen) is stored as a drop of the component
 // result with that value would store it, under its label; a full list stores nothing.
 TEST_F(MemoryList, ValueIsStoredAsTheComponentResultWithItsLabel) {
-    const ComplexValue value{3, -4, 99, 99};  // only the components count
+    const Phasor value{3, -4, 99, 99};  // only the components count
     state.ResultValue = value;
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_AusTxt));
     AppendValueToMemoryList(state, value, "I");

@@ -15,7 +15,7 @@ namespace {
 constexpr OperandField kAllFields[] = {OperandField::RealImag_txt1, OperandField::Expotential_txt1,
                                        OperandField::RealImag_txt2, OperandField::Expotential_txt2};
 
-const ComplexValue& OtherOperand(const CalculatorState& state, OperandField field) {
+const Phasor& OtherOperand(const CalculatorState& state, OperandField field) {
     return &OperandSlot(state, field) == &state.Operand1 ? state.Operand2 : state.Operand1;
 }
 
@@ -23,7 +23,7 @@ struct InputRowCase {
     const char* Name;
     InputDrag Drag;
     DragSource Source;
-    ComplexValue Expected;
+    Phasor Expected;
     const char* ComponentText;
     const char* ExponentialText;
     friend void PrintTo(const InputRowCase& c, std::ostream* os) { *os << c.Name; }
@@ -108,7 +108,7 @@ TEST_F(OperandLoading, WritesTheTextsInTheCurrentDisplayMode) {
 
 TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
     Load(OperandField::RealImag_txt1, ExponentialInput("5", "+", "30"));
-    const ComplexValue before = state.Operand1;
+    const Phasor before = state.Operand1;
     for (const InputDrag& drag :
          {ComponentInput("12.5x", "+", "30"), ExponentialInput("5", "+", "12.5x")}) {
         StartDrag(drag);
@@ -134,7 +134,7 @@ struct ResultRowCase {
     std::int32_t Operator;
     InputDrag Second;
     OperandField Target;
-    ComplexValue Expected;
+    Phasor Expected;
     friend void PrintTo(const ResultRowCase& c, std::ostream* os) { *os << c.Name; }
 };
 

@@ -88,12 +88,12 @@ TEST_P(WorkedOperation, AgreesWithTheExactResult) {
         return (ExactReal(value) - exactValue).Approximately();
     };
 
-    EXPECT_NEAR(offBy(state.ResultValue.Re, exact.Re), 0, tolerance) << exact.Re.Text();
-    EXPECT_NEAR(offBy(state.ResultValue.Im, exact.Im), 0, tolerance) << exact.Im.Text();
-    EXPECT_NEAR(offBy(state.ResultValue.Betrag, betrag), 0, tolerance) << betrag.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Re(), exact.Re), 0, tolerance) << exact.Re.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Im(), exact.Im), 0, tolerance) << exact.Im.Text();
+    EXPECT_NEAR(offBy(state.ResultValue.Betrag(), betrag), 0, tolerance) << betrag.Text();
     const ExactReal turn("360");
-    for (const ComplexValue& value : {state.ResultValue, state.ResultShown}) {
-        const ExactReal off = (ExactReal(value.Phi) - exact.PhiDegrees()).TurnsOff(turn);
+    for (const Phasor& value : {state.ResultValue, state.ResultShown}) {
+        const ExactReal off = (ExactReal(value.Phi()) - exact.PhiDegrees()).TurnsOff(turn);
         EXPECT_NEAR(off.Approximately(), 0, 1e-15) << exact.PhiDegrees().Text();
     }
 }
@@ -193,8 +193,8 @@ TEST_F(Operations, RootTakesTheAngleIntoMinus180To180First) {
     for (const auto& c : cases) {
         Load(OperandField::Expotential_txt1, ExponentialInput("4", c.Sign, c.Phi));
         Calculate(state, Operation::SquareRoot);
-        EXPECT_EQ(state.ResultValue.Betrag, 2) << c.Sign << c.Phi;
-        EXPECT_EQ(state.ResultValue.Phi, c.RootPhi) << c.Sign << c.Phi;
+        EXPECT_EQ(state.ResultValue.Betrag(), 2) << c.Sign << c.Phi;
+        EXPECT_EQ(state.ResultValue.Phi(), c.RootPhi) << c.Sign << c.Phi;
     }
 }
 
@@ -233,8 +233,8 @@ TEST_P(FailedOperation, ShowsFehlerLikeTheDivisionUntilTheNextCalculation) {
     EXPECT_EQ(ResultFieldColour(state), ResultColour::Red);
     EXPECT_EQ(ResultTexts(), (Texts{"Fehler!", "Fehler!", "Fehler!"}));
     ExpectSameValue(state.ResultValue, {});
-    EXPECT_EQ(state.ResultShown.Betrag, 0);
-    EXPECT_EQ(state.ResultShown.Phi, 0);
+    EXPECT_EQ(state.ResultShown.Betrag(), 0);
+    EXPECT_EQ(state.ResultShown.Phi(), 0);
 
     Calculate(state);
     EXPECT_EQ(ResultFieldColour(state), ResultColour::Lime);
@@ -259,10 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct UncaughtCase {
     const char* Name;
     Operation Op;
-    ComplexValue First;
-    ComplexValue Second;
+    Phasor First;
+    Phasor Second;
     const char* Message;
-    ComplexValue ResultAfterFault;
+    Phasor ResultAfterFault;
     friend void PrintTo(const UncaughtCase& c, std::ostream* os) { *os << c.Name; }
 };
 

@@ -8,7 +8,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/memory_list.h"
-#include "calc/value_text.h"
+#include "calc/phasor/number_style.h"
 #include "core/str_to_zahl.h"
 
 namespace phasomat::calc {
@@ -186,8 +186,8 @@ TEST(PastedNumber, ReadsBackEveryTextTheProgramWrites) {
             state.DisplayMode = mode;
             for (const Extended a : values) {
                 for (const Extended b : values) {
-                    const std::string component = ComponentText(state, a, b);
-                    const std::string exponential = ExponentialText(state, a, b);
+                    const std::string component = ComponentText(StyleOf(state), a, b);
+                    const std::string exponential = ExponentialText(StyleOf(state), a, b);
                     state.Memory.Entry(0) = {a, b, -a, -b};
                     const std::string memoryLine = MemoryLineText(state, 0);
                     for (const auto& [text, group] :
@@ -197,8 +197,8 @@ TEST(PastedNumber, ReadsBackEveryTextTheProgramWrites) {
                         const PasteReading reading = ReadPastedNumber(text, separator);
                         ASSERT_TRUE(reading.Number) << reading.Message;
                         EXPECT_EQ(reading.Number->Group, group);
-                        EXPECT_EQ(valueOf(reading.Number->First), valueOf(NumberText(state, a)));
-                        EXPECT_EQ(signedValueOf(*reading.Number), valueOf(NumberText(state, b)));
+                        EXPECT_EQ(valueOf(reading.Number->First), valueOf(NumberText(StyleOf(state), a)));
+                        EXPECT_EQ(signedValueOf(*reading.Number), valueOf(NumberText(StyleOf(state), b)));
                     }
                 }
             }

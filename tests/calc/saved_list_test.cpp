@@ -19,10 +19,10 @@ using Limits = std::numeric_limits<Extended>;
 
 void ExpectSameBits(const SavedLine& read, const SavedLine& written) {
     EXPECT_EQ(read.Text, written.Text);
-    EXPECT_EQ(BitsOf(read.Value.Re), BitsOf(written.Value.Re)) << written.Text;
-    EXPECT_EQ(BitsOf(read.Value.Im), BitsOf(written.Value.Im)) << written.Text;
-    EXPECT_EQ(BitsOf(read.Value.Betrag), BitsOf(written.Value.Betrag)) << written.Text;
-    EXPECT_EQ(BitsOf(read.Value.Phi), BitsOf(written.Value.Phi)) << written.Text;
+    EXPECT_EQ(BitsOf(read.Value.Re()), BitsOf(written.Value.Re())) << written.Text;
+    EXPECT_EQ(BitsOf(read.Value.Im()), BitsOf(written.Value.Im())) << written.Text;
+    EXPECT_EQ(BitsOf(read.Value.Betrag()), BitsOf(written.Value.Betrag())) << written.Text;
+    EXPECT_EQ(BitsOf(read.Value.Phi()), BitsOf(written.Value.Phi())) << written.Text;
 }
 
 // A full list: the edges of the format, random patterns, and texts that JSON must escape or
@@ -147,7 +147,7 @@ TEST(SavedList, PiecesOfTheBadFilesMakeAGoodOne) {
     const SavedListReading full = ReadSavedList(List("1", Lines(101)));
     ASSERT_EQ(full.Problem, "");
     ASSERT_EQ(full.Lines.size(), 101u);
-    EXPECT_EQ(full.Lines[100].Value.Betrag, 1);
+    EXPECT_EQ(full.Lines[100].Value.Betrag(), 1);
 
     const std::string longest(kMaxLabelBytes, 'x');
     const SavedListReading limits = ReadSavedList(

@@ -33,10 +33,10 @@ void ExpectSameOutcome(const TapeLine& actual, const TapeLine& expected) {
     EXPECT_EQ(actual.State, expected.State);
     EXPECT_EQ(actual.ComponentText, expected.ComponentText);
     EXPECT_EQ(actual.ExponentialText, expected.ExponentialText);
-    EXPECT_EQ(BitsOf(actual.Value.Re), BitsOf(expected.Value.Re));
-    EXPECT_EQ(BitsOf(actual.Value.Im), BitsOf(expected.Value.Im));
-    EXPECT_EQ(BitsOf(actual.Value.Betrag), BitsOf(expected.Value.Betrag));
-    EXPECT_EQ(BitsOf(actual.Value.Phi), BitsOf(expected.Value.Phi));
+    EXPECT_EQ(BitsOf(actual.Value.Re()), BitsOf(expected.Value.Re()));
+    EXPECT_EQ(BitsOf(actual.Value.Im()), BitsOf(expected.Value.Im()));
+    EXPECT_EQ(BitsOf(actual.Value.Betrag()), BitsOf(expected.Value.Betrag()));
+    EXPECT_EQ(BitsOf(actual.Value.Phi()), BitsOf(expected.Value.Phi()));
 }
 
 std::vector<std::string> Texts(const Tape& tape) {

@@ -112,7 +112,7 @@ void DropOnOperand(CalculatorState& state, const Operand& operand, bool first) {
 struct WindowOutcome {
     std::string Fault;
     bool Failed = false;
-    ComplexValue Value;
+    Phasor Value;
     std::string Component;
     std::string Exponential;
 };
@@ -152,10 +152,10 @@ void ExpectAgreement(const TapeLine& line, const WindowOutcome& window) {
     EXPECT_EQ(line.State, window.Failed ? LineState::Failed : LineState::Valid) << line.Message;
     EXPECT_EQ(line.ComponentText, window.Component);
     EXPECT_EQ(line.ExponentialText, window.Exponential);
-    EXPECT_EQ(BitsOf(line.Value.Re), BitsOf(window.Value.Re));
-    EXPECT_EQ(BitsOf(line.Value.Im), BitsOf(window.Value.Im));
-    EXPECT_EQ(BitsOf(line.Value.Betrag), BitsOf(window.Value.Betrag));
-    EXPECT_EQ(BitsOf(line.Value.Phi), BitsOf(window.Value.Phi));
+    EXPECT_EQ(BitsOf(line.Value.Re()), BitsOf(window.Value.Re()));
+    EXPECT_EQ(BitsOf(line.Value.Im()), BitsOf(window.Value.Im()));
+    EXPECT_EQ(BitsOf(line.Value.Betrag()), BitsOf(window.Value.Betrag()));
+    EXPECT_EQ(BitsOf(line.Value.Phi()), BitsOf(window.Value.Phi()));
 }
 
 class TapeAgreesWithWindow : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
@@ -164,8 +164,8 @@ TEST_P(TapeAgreesWithWindow, ForRandomOperandsInEveryOperation) {
     const auto [displayMode, separator] = GetParam();
     RandomOperands operands(20261216 + displayMode, separator);
     TapeContext context;
-    context.DisplayMode = displayMode;
-    context.DecimalSeparator = separator;
+    context.Style.Kind = static_cast<DisplayKind>(displayMode);
+    context.Style.DecimalSeparator = separator;
     for (int pair = 0; pair < 150; ++pair) {
         const Operand a = operands.Next();
         const Operand b = operands.Chance(6) ? operands.Opposite(a) : operands.Next();

@@ -81,10 +81,10 @@ void CheckLine(const TapeLine& line, const std::vector<std::string>& inputs, std
 
 bool SameOutcome(const TapeLine& a, const TapeLine& b) {
     return a.State == b.State && a.ComponentText == b.ComponentText &&
-           a.ExponentialText == b.ExponentialText && BitsOf(a.Value.Re) == BitsOf(b.Value.Re) &&
-           BitsOf(a.Value.Im) == BitsOf(b.Value.Im) &&
-           BitsOf(a.Value.Betrag) == BitsOf(b.Value.Betrag) &&
-           BitsOf(a.Value.Phi) == BitsOf(b.Value.Phi);
+           a.ExponentialText == b.ExponentialText && BitsOf(a.Value.Re()) == BitsOf(b.Value.Re()) &&
+           BitsOf(a.Value.Im()) == BitsOf(b.Value.Im()) &&
+           BitsOf(a.Value.Betrag()) == BitsOf(b.Value.Betrag()) &&
+           BitsOf(a.Value.Phi()) == BitsOf(b.Value.Phi());
 }
 
 std::size_t Characters(std::string_view text) {
@@ -112,8 +112,8 @@ bool EchoReads(const std::string& echo, std::string_view separator,
 void CheckTape(const std::vector<std::string>& inputs, std::string_view separator,
                int displayMode) {
     calc::TapeContext context;
-    context.DecimalSeparator = std::string(separator);
-    context.DisplayMode = displayMode;
+    context.Style.DecimalSeparator = std::string(separator);
+    context.Style.Kind = static_cast<DisplayKind>(displayMode);
     Tape tape(context);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const std::optional<calc::InputRefusal> refusal = tape.Append(inputs[i]);

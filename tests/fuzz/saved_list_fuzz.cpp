@@ -16,9 +16,9 @@
 namespace phasomat::fuzz {
 namespace {
 
-bool SameBits(const calc::ComplexValue& a, const calc::ComplexValue& b) {
-    return BitsOf(a.Re) == BitsOf(b.Re) && BitsOf(a.Im) == BitsOf(b.Im) &&
-           BitsOf(a.Betrag) == BitsOf(b.Betrag) && BitsOf(a.Phi) == BitsOf(b.Phi);
+bool SameBits(const calc::Phasor& a, const calc::Phasor& b) {
+    return BitsOf(a.Re()) == BitsOf(b.Re()) && BitsOf(a.Im()) == BitsOf(b.Im()) &&
+           BitsOf(a.Betrag()) == BitsOf(b.Betrag()) && BitsOf(a.Phi()) == BitsOf(b.Phi());
 }
 
 std::string Describe(std::string_view text, const calc::SavedListReading& reading) {

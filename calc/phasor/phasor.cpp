@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/phasor/phasor.h"
+
+#include "core/conversion_register.h"
+
+namespace phasomat::calc {
+
+Extended Phasor::MagnitudeOf(Extended re, Extended im) {
+    ConversionRegister reg;
+    reg.SetRealImag(re, im);
+    return reg.GetBetrag();
+}
+
+Phasor Phasor::FromComponents(Extended re, Extended im) {
+    return FromComponents(re, im, MagnitudeOf(re, im));
+}
+
+Phasor Phasor::FromComponents(Extended re, Extended im, Extended betrag) {
+    Phasor value;
+    value.re_ = re;
+    value.im_ = im;
+    value.betrag_ = betrag;
+    // The angle's only fault is its quotient; the arc tangent waits until the angle is read.
+    if (re != 0 && im != 0)
+        checked::Div(im, re);
+    value.madeFrom_ = PhasorForm::Components;
+    value.complete_ = false;
+    return value;
+}
+
+Phasor Phasor::FromExponential(Extended betrag, Extended phi) {
+    // Sine and cosine of a finite angle, times a finite magnitude, cannot fail.
+    Phasor value;
+    value.betrag_ = betrag;
+    value.phi_ = phi;
+    value.madeFrom_ = PhasorForm::Exponential;
+    value.complete_ = false;
+    return value;
+}
+
+Extended Phasor::Re() const {
+    if (complete_ || madeFrom_ == PhasorForm::Components)
+        return re_;
+    ConversionRegister reg;
+    reg.SetBetragPhi(betrag_, phi_);
+    return reg.GetReal();
+}
+
+Extended Phasor::Im() const {
+    if (complete_ || madeFrom_ == PhasorForm::Components)
+        return im_;
+    ConversionRegister reg;
+    reg.SetBetragPhi(betrag_, phi_);
+    return reg.GetImag();
+}
+
+Extended Phasor::Betrag() const {
+    return betrag_;
+}
+
+Extended Phasor::Phi() const {
+    if (complete_ || madeFrom_ == PhasorForm::Exponential)
+        return phi_;
+    ConversionRegister reg;
+    reg.SetRealImag(re_, im_);
+    return reg.GetPhi();
+}
+
+Phasor Phasor::Completed() const {
+    Phasor value = *this;
+    value.re_ = Re();
+    value.im_ = Im();
+    value.phi_ = Phi();
+    value.complete_ = true;
+    return value;
+}
+
+}  // namespace phasomat::calc

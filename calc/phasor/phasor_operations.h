@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calc/phasor/phasor_result.h"
+
+namespace phasomat::calc {
+
+// The calculator's arithmetic, the one that the window's "=", its menu "Rechnen" and the
+// Rechenstreifen use. Sum and difference are formed in component form, everything else in
+// exponential form; only a quotient is guarded ("Fehler!"), any other fault is a Fault.
+enum class BinaryOperation { Sum, Difference, Product, Quotient, Parallel };
+enum class UnaryOperation { Reciprocal, Conjugate, SquareRoot, Square, Negation };
+
+PhasorResult Compute(BinaryOperation operation, const Phasor& a, const Phasor& b);
+PhasorResult Compute(UnaryOperation operation, const Phasor& z);
+// A value made from one pair, with the parts computed before a fault of its completion.
+PhasorResult MadeFromComponents(Extended re, Extended im);
+PhasorResult MadeFromExponential(Extended betrag, Extended phi);
+// z^n as repeated products, then the reciprocal for a negative n; z^0 is 1.
+PhasorResult IntegerPower(const Phasor& z, int exponent);
+
+}  // namespace phasomat::calc
