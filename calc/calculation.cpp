@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculation.h"
 
+#include "calc/phasor/number_style.h"
 #include "calc/phasor/phasor_operations.h"
 #include "calc/slot_update.h"
-#include "calc/phasor/number_style.h"
 
 namespace phasomat::calc {
 namespace {

@@ -73,7 +73,8 @@ void ClearInputComponent(CalculatorState& state, InputComponent component) {
         return component == zeroed ? Extended(0) : x;
     };
     value = {zeroIf(InputComponent::Re, value.Re()), zeroIf(InputComponent::Im, value.Im()),
-             zeroIf(InputComponent::Betrag, value.Betrag()), zeroIf(InputComponent::Phi, value.Phi())};
+             zeroIf(InputComponent::Betrag, value.Betrag()),
+             zeroIf(InputComponent::Phi, value.Phi())};
 }
 
 }  // namespace phasomat::calc

@@ -2,8 +2,8 @@
 #include "calc/memory_list.h"
 
 #include "calc/input_group.h"
-#include "calc/value_completion.h"
 #include "calc/phasor/number_style.h"
+#include "calc/value_completion.h"
 
 namespace phasomat::calc {
 
@@ -59,8 +59,7 @@ void ClearMemoryList(CalculatorState& state) {
     state.MemoryLines.clear();
 }
 
-void AppendValueToMemoryList(CalculatorState& state, const Phasor& value,
-                             std::string_view label) {
+void AppendValueToMemoryList(CalculatorState& state, const Phasor& value, std::string_view label) {
     const int line = static_cast<int>(state.MemoryLines.size());
     LoadComponents(state.Memory.Entry(line), value);
     state.MemoryLines.push_back(LabelledLine(MemoryLineText(state, line), label));
@@ -68,7 +67,8 @@ void AppendValueToMemoryList(CalculatorState& state, const Phasor& value,
 
 std::string MemoryLineText(const CalculatorState& state, int index) {
     const Phasor& entry = state.Memory.Entry(index);
-    return "Z= " + ComponentText(StyleOf(state), entry) + " = " + ExponentialText(StyleOf(state), entry);
+    return "Z= " + ComponentText(StyleOf(state), entry) + " = " +
+           ExponentialText(StyleOf(state), entry);
 }
 
 std::string LabelledLine(std::string_view line, std::string_view label) {

@@ -23,8 +23,7 @@ bool AppendToMemoryList(CalculatorState& state, DragSource source);
 // A value behind a new last line, stored as a drop of the component result stores it (the
 // components taken, the exponential pair computed from them) and labelled as "Merker" labels
 // it. The range fault on a full list, before anything is stored.
-void AppendValueToMemoryList(CalculatorState& state, const Phasor& value,
-                             std::string_view label);
+void AppendValueToMemoryList(CalculatorState& state, const Phasor& value, std::string_view label);
 // "Merker" on `line`: labels it (see LabelledLine).
 void LabelMemoryLine(CalculatorState& state, int line, std::string_view label);
 // "clear_Speicher": the lines go, the entries stay; the next drop overwrites entry 0.

@@ -2,8 +2,8 @@
 #include "calc/operand_loading.h"
 
 #include "calc/input_group.h"
-#include "calc/value_completion.h"
 #include "calc/phasor/number_style.h"
+#include "calc/value_completion.h"
 
 namespace phasomat::calc {
 namespace {

@@ -63,8 +63,7 @@ public:
     // result loads it; a value stored as a new line of the memory list as a dropped result is,
     // labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
-    void LoadOperandValue(phasomat::calc::OperandField target,
-                          const phasomat::calc::Phasor& value);
+    void LoadOperandValue(phasomat::calc::OperandField target, const phasomat::calc::Phasor& value);
     void StoreInMemoryList(const phasomat::calc::Phasor& value, const std::string& label);
 
 signals:

@@ -21,8 +21,7 @@ void Window::ListBox1DragDrop(QWidget* Source) {
     }
 }
 
-void Window::StoreInMemoryList(const phasomat::calc::Phasor& value,
-                               const std::string& label) {
+void Window::StoreInMemoryList(const phasomat::calc::Phasor& value, const std::string& label) {
     RunShowingFaults([&] {
         phasomat::calc::AppendValueToMemoryList(state_, value, label);
         ShowNewMemoryLine();

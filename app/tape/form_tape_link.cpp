@@ -19,8 +19,7 @@ void FormTapeLink::SendToOperand(int operand, const phasomat::calc::Phasor& valu
                            value);
 }
 
-void FormTapeLink::SendToMemoryList(const phasomat::calc::Phasor& value,
-                                    const QString& label) {
+void FormTapeLink::SendToMemoryList(const phasomat::calc::Phasor& value, const QString& label) {
     form_.StoreInMemoryList(value, label.toStdString());
 }
 

@@ -18,8 +18,7 @@ public:
     // As a drop of a result on operand 1 or 2 (`operand`) loads it.
     virtual void SendToOperand(int operand, const phasomat::calc::Phasor& value) = 0;
     // A new line of the memory list, labelled as "Merker" labels it.
-    virtual void SendToMemoryList(const phasomat::calc::Phasor& value,
-                                  const QString& label) = 0;
+    virtual void SendToMemoryList(const phasomat::calc::Phasor& value, const QString& label) = 0;
     // The phasor diagram, when open, shows `line`'s result; none gives it back to the form.
     virtual void ShowInDiagram(const phasomat::calc::TapeLine* line) = 0;
 };

@@ -13,8 +13,8 @@ namespace {
 Phasor LiteralValue(const Literal& number) {
     if (number.Form == LiteralForm::Component)
         return Phasor::FromComponents(number.First, number.Second);
-    return Phasor::FromExponential(number.First, number.Radians ? Degrees(number.Second)
-                                                                   : number.Second);
+    return Phasor::FromExponential(number.First,
+                                   number.Radians ? Degrees(number.Second) : number.Second);
 }
 
 // A step ended in "Fehler!", as the window's failed state.
@@ -87,8 +87,7 @@ private:
         Refuse(found.Problem, node.Column);
     }
 
-    static Phasor Combine(BinaryOperation operation, const Phasor& a, const Phasor& b,
-                          int column) {
+    static Phasor Combine(BinaryOperation operation, const Phasor& a, const Phasor& b, int column) {
         return Step(Compute(operation, a, b), column);
     }
 

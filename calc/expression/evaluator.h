@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/phasor/number_style.h"
-#include "calc/phasor/phasor.h"
 #include "calc/expression/syntax_tree.h"
 #include "calc/expression/tape.h"
+#include "calc/phasor/number_style.h"
+#include "calc/phasor/phasor.h"
 
 namespace phasomat::calc {
 
@@ -23,7 +23,7 @@ using NameResolver = std::function<NameValue(std::string_view name)>;
 // The outcome of one line.
 struct Evaluation {
     LineState State = LineState::Valid;
-    Phasor Value;         // zero unless Valid
+    Phasor Value;               // zero unless Valid
     InputRefusal Problem;       // when Refused
     bool RefusesInput = false;  // the problem is a name the typed line must not use
 };

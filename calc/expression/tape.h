@@ -27,7 +27,7 @@ struct TapeLine {
     std::string Name;  // the name the line assigns, or empty
     std::string Echo;  // the line as read, grouping shown; empty when it does not read
     LineState State = LineState::Valid;
-    Phasor Value;           // as "=" leaves ResultValue; zero unless Valid
+    Phasor Value;                 // as "=" leaves ResultValue; zero unless Valid
     std::string ComponentText;    // RealImag_AusTxt's text, "Fehler!" when Failed
     std::string ExponentialText;  // Expotential_AusTxt2's text: the angle as it shows it
     std::string Message;          // when Refused: German, ending in "(Spalte n)" if it has one

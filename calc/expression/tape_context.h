@@ -15,7 +15,7 @@ struct TapeContext {
     Phasor Operand1;
     Phasor Operand2;
     Phasor Result;
-    bool ResultFailed = false;         // erg shows "Fehler!" and has no value
+    bool ResultFailed = false;   // erg shows "Fehler!" and has no value
     std::vector<Phasor> Memory;  // the memory list's lines: M1 is Memory[0]
     NumberStyle Style;
 };

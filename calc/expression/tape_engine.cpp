@@ -32,8 +32,7 @@ NameValue Unresolved(std::string problem, bool refusesInput) {
 TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)) {}
 
 void TapeEngine::SetContext(TapeContext context) {
-    const bool separatorChanged =
-        context.Style.DecimalSeparator != context_.Style.DecimalSeparator;
+    const bool separatorChanged = context.Style.DecimalSeparator != context_.Style.DecimalSeparator;
     context_ = std::move(context);
     if (separatorChanged) {
         for (std::size_t i = 0; i < lines_.size(); ++i)
@@ -63,8 +62,8 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         return reading.Problem;
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
-    Evaluation trial = Evaluate(
-        reading.Parsed->Expression, [&](std::string_view name) { return Resolve(name, index); });
+    Evaluation trial = Evaluate(reading.Parsed->Expression,
+                                [&](std::string_view name) { return Resolve(name, index); });
     if (trial.RefusesInput)
         return trial.Problem;
     if (insert) {
@@ -163,9 +162,8 @@ void TapeEngine::Recalculate(std::size_t from) {
                                           std::to_string(column) + ")",
                                       column};
             } else {
-                evaluation =
-                    Evaluate(reading.Parsed->Expression,
-                                        [&](std::string_view name) { return Resolve(name, i); });
+                evaluation = Evaluate(reading.Parsed->Expression,
+                                      [&](std::string_view name) { return Resolve(name, i); });
             }
         }
         WriteOutcome(evaluation, context_.Style, line);

@@ -99,8 +99,8 @@ void CsvExportTest::fileReadsBackExactly() {
         QCOMPARE(row[0], std::to_string(i + 1));
         QCOMPARE(row[1], std::string(phasomat::calc::LabelOf(lines[i].Text)));
         QCOMPARE(row[6], lines[i].Text);
-        const Extended written[] = {lines[i].Value.Re(), lines[i].Value.Im(), lines[i].Value.Betrag(),
-                                    lines[i].Value.Phi()};
+        const Extended written[] = {lines[i].Value.Re(), lines[i].Value.Im(),
+                                    lines[i].Value.Betrag(), lines[i].Value.Phi()};
         for (int column = 0; column < 4; ++column) {
             QVERIFY(row[2 + column].find(decimalSeparator.toStdString()) != std::string::npos);
             Extended read = 0;

@@ -12,7 +12,7 @@ TEST(CalculatorState, StartsAtZeroAndWindowCreationSetsOnlyPatternAndOperator) {
     CalculatorState state;
     EXPECT_EQ(state.NormalFormat, "");
     for (const Phasor* slot : {&state.InputValue, &state.Operand1, &state.Operand2,
-                                     &state.ResultValue, &state.ResultShown}) {
+                               &state.ResultValue, &state.ResultShown}) {
         ExpectSameValue(*slot, {});
     }
     state.OperatorIndex = 3;

@@ -54,8 +54,7 @@ inline ::testing::AssertionResult Near(Extended actual, Extended expected, Exten
     return ::testing::AssertionFailure() << actual << " differs from " << expected;
 }
 
-inline void ExpectNearValue(const Phasor& actual, const Phasor& expected,
-                            Extended tolerance) {
+inline void ExpectNearValue(const Phasor& actual, const Phasor& expected, Extended tolerance) {
     EXPECT_TRUE(Near(actual.Re(), expected.Re(), tolerance));
     EXPECT_TRUE(Near(actual.Im(), expected.Im(), tolerance));
     EXPECT_TRUE(Near(actual.Betrag(), expected.Betrag(), tolerance));

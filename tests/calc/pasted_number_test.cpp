@@ -197,8 +197,10 @@ TEST(PastedNumber, ReadsBackEveryTextTheProgramWrites) {
                         const PasteReading reading = ReadPastedNumber(text, separator);
                         ASSERT_TRUE(reading.Number) << reading.Message;
                         EXPECT_EQ(reading.Number->Group, group);
-                        EXPECT_EQ(valueOf(reading.Number->First), valueOf(NumberText(StyleOf(state), a)));
-                        EXPECT_EQ(signedValueOf(*reading.Number), valueOf(NumberText(StyleOf(state), b)));
+                        EXPECT_EQ(valueOf(reading.Number->First),
+                                  valueOf(NumberText(StyleOf(state), a)));
+                        EXPECT_EQ(signedValueOf(*reading.Number),
+                                  valueOf(NumberText(StyleOf(state), b)));
                     }
                 }
             }
