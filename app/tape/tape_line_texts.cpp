@@ -4,6 +4,7 @@
 #include "calc/spoken_text.h"
 
 using phasomat::calc::LineState;
+using phasomat::calc::ShownText;
 using phasomat::calc::TapeLine;
 
 namespace {
@@ -29,7 +30,7 @@ QString InputWithCaret(const QString& input, int column) {
 
 QString ResultWords(const TapeLine& line) {
     if (line.State == LineState::Refused) {
-        return Text(line.Message);
+        return Text(ShownText(line));
     }
     return Text(phasomat::calc::ResultAnnouncement(line.ComponentText, line.ExponentialText));
 }
@@ -47,7 +48,7 @@ QString LineWords(const TapeLine& line, int number) {
         case LineState::Failed:
             return words + " Ergebnis: " + Text(phasomat::calc::SpokenValue(line.ComponentText));
         case LineState::Refused:
-            return words + " " + Text(line.Message);
+            return words + " " + Text(ShownText(line));
     }
     return words;
 }

@@ -7,6 +7,7 @@
 #include "app/widgets/colours.h"
 
 using phasomat::calc::LineState;
+using phasomat::calc::ShownText;
 using phasomat::calc::TapeLine;
 
 namespace {
@@ -21,7 +22,7 @@ QString Shown(const TapeLine& line, int column) {
         case TapeModel::Input:
             return InputWithCaret(Text(line.Input), refused ? line.Column : 0);
         case TapeModel::Echo:
-            return refused ? Text(line.Message) : Text(line.Echo);
+            return refused ? Text(ShownText(line)) : Text(line.Echo);
         case TapeModel::Components:
             return refused ? QString() : Text(line.ComponentText);
         case TapeModel::Exponential:

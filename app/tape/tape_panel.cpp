@@ -16,6 +16,7 @@
 #include "app/widgets/colours.h"
 
 using phasomat::calc::LineState;
+using phasomat::calc::ShownText;
 using phasomat::calc::TapeLine;
 
 namespace {
@@ -158,7 +159,7 @@ void TapePanel::Submit() {
         editing_ ? document_.Replace(row, typed) : document_.Append(typed);
     if (refusal) {
         ShowRefusal(typed, *refusal);
-        AnnounceToScreenReader(Text(refusal->Message));
+        AnnounceToScreenReader(Text(ShownText(*refusal)));
         return;
     }
     editing_.reset();
@@ -202,8 +203,8 @@ void TapePanel::ShowRefusal(const QString& input, const phasomat::calc::InputRef
     palette.setColor(QPalette::WindowText, clRed);
     message_->setPalette(palette);
     const QString pointed = InputWithCaret(input, refusal.Column);
-    message_->setText(refusal.Column > 0 ? pointed + " " + Text(refusal.Message)
-                                         : Text(refusal.Message));
+    const QString shown = Text(ShownText(refusal));
+    message_->setText(refusal.Column > 0 ? pointed + " " + shown : shown);
     message_->show();
     if (refusal.Column > 0) {
         input_->setCursorPosition(pointed.section('\n', 1).size() - 1);

@@ -82,8 +82,7 @@ private:
         if (found.Value)
             return *found.Value;
         if (found.RefusesInput)
-            throw NameRefusal{
-                {found.Problem + " (Spalte " + std::to_string(node.Column) + ")", node.Column}};
+            throw NameRefusal{{found.Problem, node.Column}};
         Refuse(found.Problem, node.Column);
     }
 

@@ -1,45 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/expression/parser.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "calc/expression/built_in_names.h"
 #include "calc/expression/input_refusal.h"
 #include "calc/expression/tokens.h"
 
 namespace phasomat::calc {
 namespace {
 
-struct FunctionSpelling {
-    std::string_view Name;
-    Function Callee;
-    int Arguments;  // 0: two or more
-};
-constexpr std::array<FunctionSpelling, 13> kFunctions = {{{"abs", Function::Abs, 1},
-                                                          {"betrag", Function::Abs, 1},
-                                                          {"arg", Function::Arg, 1},
-                                                          {"winkel", Function::Arg, 1},
-                                                          {"re", Function::Re, 1},
-                                                          {"im", Function::Im, 1},
-                                                          {"konj", Function::Konj, 1},
-                                                          {"wurzel", Function::Sqrt, 1},
-                                                          {"sqrt", Function::Sqrt, 1},
-                                                          {"par", Function::Par, 0},
-                                                          {"XL", Function::XL, 2},
-                                                          {"XC", Function::XC, 2},
-                                                          {"S", Function::S, 2}}};
-
-const FunctionSpelling* FindFunction(std::string_view name) {
-    for (const FunctionSpelling& function : kFunctions) {
-        if (function.Name == name)
-            return &function;
-    }
-    return nullptr;
+const BuiltInName* FindFunction(std::string_view name) {
+    const BuiltInName* const entry = FindBuiltIn(name);
+    return entry && entry->Stands == Meaning::Function ? entry : nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+// A wrong count of values is worded for one value, for two, and for two or more.
+constexpr bool HasWordedArity(const BuiltInName& entry) {
+    const bool worded = entry.MinArguments == 1 || entry.MinArguments == 2;
+    return entry.Stands != Meaning::Function ||
+           (worded && (entry.MaxArguments == entry.MinArguments ||
+                       entry.MaxArguments == kAnyNumberOfArguments));
+}
+static_assert(std::ranges::all_of(kBuiltInNames, HasWordedArity));
+
+std::string ArityProblem(const BuiltInName& function) {
+    const std::string values = function.MinArguments == 1 ? "einen Wert" : "zwei Werte";
+    const std::string separated = function.MinArguments > 1 ? ", getrennt durch ';'" : "";
+    if (function.MaxArguments == kAnyNumberOfArguments)
+        return " braucht mindestens " + values + separated;
+    return " nimmt genau " + values + separated;
 }
 
 Node LiteralNode(int column, std::string text, Literal number) {
@@ -72,7 +64,7 @@ public:
         RefuseImaginaryUnitAsName();
         if (Peek().Kind == TokenKind::Name && Peek(1).Kind == TokenKind::Assign) {
             const Token& name = Take();
-            if (IsReservedName(name.Text))
+            if (FindBuiltIn(name.Text))
                 Refuse("Der Name " + Quoted(name.Text) + " ist vorbehalten", name.Column);
             line.Name = std::string(name.Text);
             line.NameColumn = name.Column;
@@ -142,7 +134,8 @@ private:
     public:
         Level(Parser& parser, int column) : parser_(parser) {
             if (++parser_.depth_ > kMaxNesting)
-                Refuse("Zu tief geschachtelt: mehr als 200 Ebenen", column);
+                Refuse("Zu tief geschachtelt: mehr als " + std::to_string(kMaxNesting) + " Ebenen",
+                       column);
         }
         ~Level() { --parser_.depth_; }
         Level(const Level&) = delete;
@@ -216,8 +209,9 @@ private:
         if (number.Kind != TokenKind::Number ||
             number.Text.find_first_not_of("0123456789") != std::string_view::npos)
             Refuse("Der Exponent nach '^' muss eine ganze Zahl sein", number.Column);
-        if (number.Text.size() > 4 || std::stoi(std::string(number.Text)) > kMaxExponent)
-            Refuse("Der Exponent ist größer als 1000", number.Column);
+        const std::string limit = std::to_string(kMaxExponent);
+        if (number.Text.size() > limit.size() || std::stoi(std::string(number.Text)) > kMaxExponent)
+            Refuse("Der Exponent ist größer als " + limit, number.Column);
         const int exponent = std::stoi(std::string(Take().Text));
         if (bracketed && !TakeIf(TokenKind::RightParen))
             Refuse("Klammer nicht geschlossen", number.Column);
@@ -340,7 +334,7 @@ private:
 
     Node NameAtom() {
         const Token& name = Take();
-        const FunctionSpelling* const function = FindFunction(name.Text);
+        const BuiltInName* const function = FindFunction(name.Text);
         if (Peek().Kind != TokenKind::LeftParen) {
             if (function)
                 Refuse(Quoted(name.Text) + " ist eine Funktion: " + std::string(name.Text) + "(…)",
@@ -361,14 +355,8 @@ private:
             call.Children.push_back(Sum());
         ExpectClosing(opening);
         const int count = static_cast<int>(call.Children.size());
-        if (function->Arguments == 0 && count < 2)
-            Refuse(Quoted(name.Text) + " braucht mindestens zwei Werte, getrennt durch ';'",
-                   name.Column);
-        if (function->Arguments != 0 && count != function->Arguments)
-            Refuse(Quoted(name.Text) + (function->Arguments == 1
-                                            ? " nimmt genau einen Wert"
-                                            : " nimmt genau zwei Werte, getrennt durch ';'"),
-                   name.Column);
+        if (count < function->MinArguments || count > function->MaxArguments)
+            Refuse(Quoted(name.Text) + ArityProblem(*function), name.Column);
         return call;
     }
 
@@ -388,20 +376,11 @@ std::size_t CharacterCount(std::string_view text) {
 
 ParsedLine ParseLine(std::string_view line, std::string_view decimalSeparator) {
     if (CharacterCount(line) > kMaxLineCharacters)
-        Refuse("Die Zeile ist länger als 1000 Zeichen", kMaxLineCharacters + 1);
+        Refuse("Die Zeile ist länger als " + std::to_string(kMaxLineCharacters) + " Zeichen",
+               kMaxLineCharacters + 1);
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         Refuse("Die Zeile ist leer");
     return Parser(Tokenize(line, decimalSeparator)).Line();
-}
-
-bool IsReservedName(std::string_view name) {
-    for (const std::string_view reserved : {"ans", "op1", "op2", "erg", "e", "rad"}) {
-        if (name == reserved)
-            return true;
-    }
-    const bool memoryName = name.size() > 1 && name.front() == 'M' &&
-                            name.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    return memoryName || FindFunction(name) != nullptr;
 }
 
 }  // namespace phasomat::calc

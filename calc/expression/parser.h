@@ -16,7 +16,4 @@ inline constexpr int kMaxExponent = 1000;
 // InputRefusal with a German message and the column of the place.
 ParsedLine ParseLine(std::string_view line, std::string_view decimalSeparator);
 
-// Names the user cannot assign: ans, op1, op2, erg, M1..., e, rad and the functions.
-bool IsReservedName(std::string_view name);
-
 }  // namespace phasomat::calc

@@ -36,6 +36,10 @@ void Apply(TapeEngine& engine, const TapeEdit& edit, bool forward) {
 
 }  // namespace
 
+std::string ShownText(const TapeLine& line) {
+    return ShownText(InputRefusal{line.Message, line.Column});
+}
+
 ResultColour ColourOf(const TapeLine& line) {
     return line.State == LineState::Valid ? ResultColour::Lime : ResultColour::Red;
 }

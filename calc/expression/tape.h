@@ -30,9 +30,12 @@ struct TapeLine {
     Phasor Value;                 // as "=" leaves ResultValue; zero unless Valid
     std::string ComponentText;    // RealImag_AusTxt's text, "Fehler!" when Failed
     std::string ExponentialText;  // Expotential_AusTxt2's text: the angle as it shows it
-    std::string Message;          // when Refused: German, ending in "(Spalte n)" if it has one
+    std::string Message;          // when Refused: German, without the place
     int Column = 0;               // 1-based character column of Message, 0 for none
 };
+
+// The message as the tape shows it, with its column.
+std::string ShownText(const TapeLine& line);
 
 // The window's colours: lime for a value, red for "Fehler!" and for a refused line.
 ResultColour ColourOf(const TapeLine& line);

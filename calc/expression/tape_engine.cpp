@@ -3,15 +3,12 @@
 
 #include <utility>
 
+#include "calc/expression/built_in_names.h"
 #include "calc/expression/echo.h"
 #include "calc/expression/parser.h"
 
 namespace phasomat::calc {
 namespace {
-
-std::string Quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
-}
 
 std::string LineNumber(std::size_t index) {
     return std::to_string(index + 1);
@@ -25,6 +22,17 @@ std::string WithoutValue(std::string_view name, const TapeLine& line, std::size_
 
 NameValue Unresolved(std::string problem, bool refusesInput) {
     return {nullptr, std::move(problem), refusesInput};
+}
+
+NameValue Unknown(std::string_view name) {
+    return Unresolved("Unbekannter Name " + Quoted(name), true);
+}
+
+// The name of line `index` is the one of line `other` already.
+InputRefusal NameTaken(const std::string& name, int column, std::size_t other, std::size_t index) {
+    const std::string where = other < index ? " ist schon in Zeile " + LineNumber(other)
+                                            : " wird in Zeile " + LineNumber(other);
+    return {"Der Name " + Quoted(name) + where + " vergeben", column};
 }
 
 }  // namespace
@@ -56,14 +64,14 @@ TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
 std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view input,
                                             bool insert) {
     if (insert && lines_.size() >= kMaxTapeLines)
-        return InputRefusal{"Der Rechenstreifen ist mit 10000 Zeilen voll", 0};
+        return InputRefusal{
+            "Der Rechenstreifen ist mit " + std::to_string(kMaxTapeLines) + " Zeilen voll", 0};
     Reading reading = Read(input);
     if (!reading.Parsed)
         return reading.Problem;
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
-    Evaluation trial = Evaluate(reading.Parsed->Expression,
-                                [&](std::string_view name) { return Resolve(name, index); });
+    Evaluation trial = Evaluate(reading.Parsed->Expression, index);
     if (trial.RefusesInput)
         return trial.Problem;
     if (insert) {
@@ -80,13 +88,8 @@ std::optional<InputRefusal> TapeEngine::NameConflict(const ParsedLine& parsed, s
     if (parsed.Name.empty())
         return std::nullopt;
     for (std::size_t other = 0; other < lines_.size(); ++other) {
-        if ((other == index && !insert) || lines_[other].Name != parsed.Name)
-            continue;
-        const std::string where = other < index ? " ist schon in Zeile " + LineNumber(other)
-                                                : " wird in Zeile " + LineNumber(other);
-        const std::string message = "Der Name " + Quoted(parsed.Name) + where + " vergeben";
-        return InputRefusal{message + " (Spalte " + std::to_string(parsed.NameColumn) + ")",
-                            parsed.NameColumn};
+        if ((other != index || insert) && lines_[other].Name == parsed.Name)
+            return NameTaken(parsed.Name, parsed.NameColumn, other, index);
     }
     return std::nullopt;
 }
@@ -156,55 +159,60 @@ void TapeEngine::Recalculate(std::size_t from) {
             const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
             if (first != i) {
                 evaluation.State = LineState::Refused;
-                const int column = reading.Parsed->NameColumn;
-                evaluation.Problem = {"Der Name " + Quoted(line.Name) + " ist schon in Zeile " +
-                                          LineNumber(first) + " vergeben (Spalte " +
-                                          std::to_string(column) + ")",
-                                      column};
+                evaluation.Problem = NameTaken(line.Name, reading.Parsed->NameColumn, first, i);
             } else {
-                evaluation = Evaluate(reading.Parsed->Expression,
-                                      [&](std::string_view name) { return Resolve(name, i); });
+                evaluation = Evaluate(reading.Parsed->Expression, i);
             }
         }
         WriteOutcome(evaluation, context_.Style, line);
     }
 }
 
+Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const {
+    return calc::Evaluate(expression, [&](std::string_view name) { return Resolve(name, line); });
+}
+
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
-    if (name == "ans") {
-        if (line == 0)
-            return Unresolved("'ans' hat keinen Wert: es gibt keine Zeile davor", true);
-        const TapeLine& previous = lines_[line - 1];
-        if (previous.State != LineState::Valid)
-            return Unresolved(WithoutValue(name, previous, line - 1), false);
-        return {&previous.Value, {}, false};
-    }
-    if (name == "op1")
-        return {&context_.Operand1, {}, false};
-    if (name == "op2")
-        return {&context_.Operand2, {}, false};
-    if (name == "erg") {
-        if (context_.ResultFailed)
-            return Unresolved("'erg' hat keinen Wert: das Ergebnis zeigt „Fehler!“", false);
-        return {&context_.Result, {}, false};
-    }
-    const bool memoryName = name.size() > 1 && name.size() <= 4 && name.front() == 'M' &&
-                            name.find_first_not_of("0123456789", 1) == std::string_view::npos &&
-                            name[1] != '0';
-    if (memoryName) {
-        const std::size_t number = std::stoul(std::string(name.substr(1)));
-        if (number <= context_.Memory.size())
+    const BuiltInName* const builtIn = FindBuiltIn(name);
+    if (!builtIn)
+        return ResolveUserName(name, line);
+    switch (builtIn->Stands) {
+        case Meaning::PreviousLine: {
+            if (line == 0)
+                return Unresolved(Quoted(name) + " hat keinen Wert: es gibt keine Zeile davor",
+                                  true);
+            const TapeLine& previous = lines_[line - 1];
+            if (previous.State != LineState::Valid)
+                return Unresolved(WithoutValue(name, previous, line - 1), false);
+            return {&previous.Value, {}, false};
+        }
+        case Meaning::Operand1:
+            return {&context_.Operand1, {}, false};
+        case Meaning::Operand2:
+            return {&context_.Operand2, {}, false};
+        case Meaning::Result:
+            if (context_.ResultFailed)
+                return Unresolved(Quoted(name) + " hat keinen Wert: das Ergebnis zeigt „Fehler!“",
+                                  false);
+            return {&context_.Result, {}, false};
+        case Meaning::MemoryLine: {
+            const std::size_t number = *MemoryLineNumber(name);
+            if (number > context_.Memory.size())
+                return Unresolved("Die Speicherliste hat keine Zeile " + std::to_string(number),
+                                  true);
             return {&context_.Memory[number - 1], {}, false};
-        if (number <= static_cast<std::size_t>(MemoryTable::kEntries))
-            return Unresolved("Die Speicherliste hat keine Zeile " + std::to_string(number), true);
+        }
+        case Meaning::Function:  // read as a call, never as a name
+        case Meaning::NumberNotation:
+            break;
     }
-    return ResolveUserName(name, line);
+    return Unknown(name);
 }
 
 NameValue TapeEngine::ResolveUserName(std::string_view name, std::size_t line) const {
     const auto found = firstDefinition_.find(std::string(name));
     if (found == firstDefinition_.end())
-        return Unresolved("Unbekannter Name " + Quoted(name), true);
+        return Unknown(name);
     const std::size_t defined = found->second;
     if (defined == line)
         return Unresolved(Quoted(name) + " wird erst in dieser Zeile festgelegt", true);

@@ -45,6 +45,8 @@ private:
                Evaluation* outcome = nullptr);
     void IndexNames();
     void Recalculate(std::size_t from);
+    // The expression of line `line`, its names resolved against the lines before it.
+    Evaluation Evaluate(const Node& expression, std::size_t line) const;
     NameValue Resolve(std::string_view name, std::size_t line) const;
     NameValue ResolveUserName(std::string_view name, std::size_t line) const;
     std::optional<InputRefusal> NameConflict(const ParsedLine& parsed, std::size_t index,

@@ -45,7 +45,7 @@ SavedTapeReading ReadSavedTape(std::string_view text) {
         if (!lines.is_array())
             RefuseJson("„zeilen“ ist keine Liste");
         if (lines.size() > kMaxTapeLines)
-            RefuseJson("mehr als 10000 Zeilen");
+            RefuseJson("mehr als " + std::to_string(kMaxTapeLines) + " Zeilen");
         SavedTapeReading reading;
         for (const Json& line : lines)
             reading.Inputs.push_back(
@@ -64,7 +64,7 @@ std::string TapeAsText(const Tape& tape) {
         if (!line.Echo.empty())
             text += "   " + line.Echo + "\n";
         if (line.State == LineState::Refused)
-            text += "   " + line.Message + "\n";
+            text += "   " + ShownText(line) + "\n";
         else
             text += "   = " + line.ComponentText + "\n   = " + line.ExponentialText + "\n";
     }

@@ -73,16 +73,6 @@ bool IsPoint(char c) {
     return c == '.' || c == ',';
 }
 
-// Built by appending: GCC 12 warns (-Wrestrict, falsely) on "'" + std::string at -O3.
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
 class Lexer {
 public:
     Lexer(std::string_view line, std::string_view decimalSeparator)

@@ -168,6 +168,34 @@ constexpr Refusal kLineMessages[] = {
     {"ans", "'ans' hat keinen Wert: Zeile 2 zeigt „Fehler!“ (Spalte 1)", 1},
 };
 
+// Each kind of name, assigned and then used: a name of the tape's own is refused when assigned
+// and means its own thing when used ("e" and "rad", parts of how numbers are written, stand for
+// no value); "M0", "M01" and "M102" are no memory lines and so are ordinary names both ways.
+struct NameKind {
+    const char* Name;
+    const char* Assigned;  // "Name = 5": the refusal, or the line's value
+    const char* Used;      // "Name * 2" after it: the refusal, the line's message or value
+};
+
+constexpr NameKind kNameKinds[] = {
+    {"ans", "Der Name 'ans' ist vorbehalten (Spalte 1)",
+     "'ans' hat keinen Wert: Zeile 2 zeigt „Fehler!“ (Spalte 1)"},
+    {"op2", "Der Name 'op2' ist vorbehalten (Spalte 1)", "4,0 +j 0,0"},
+    {"erg", "Der Name 'erg' ist vorbehalten (Spalte 1)", "6,0 +j 0,0"},
+    {"M2", "Der Name 'M2' ist vorbehalten (Spalte 1)", "0,0 +j 2,0"},
+    {"M101", "Der Name 'M101' ist vorbehalten (Spalte 1)",
+     "Die Speicherliste hat keine Zeile 101 (Spalte 1)"},
+    {"M0", "5,0 +j 0,0", "10,0 +j 0,0"},
+    {"M01", "5,0 +j 0,0", "10,0 +j 0,0"},
+    {"M102", "5,0 +j 0,0", "10,0 +j 0,0"},
+    {"par", "Der Name 'par' ist vorbehalten (Spalte 1)",
+     "'par' ist eine Funktion: par(…) (Spalte 1)"},
+    {"S", "Der Name 'S' ist vorbehalten (Spalte 1)", "'S' ist eine Funktion: S(…) (Spalte 1)"},
+    {"e", "Der Name 'e' ist vorbehalten (Spalte 1)", "Unbekannter Name 'e' (Spalte 1)"},
+    {"rad", "Der Name 'rad' ist vorbehalten (Spalte 1)", "Unbekannter Name 'rad' (Spalte 1)"},
+    {"j", "'j' ist kein Name: j und i stehen für die imaginäre Einheit (Spalte 1)", "0,0 +j 2,0"},
+};
+
 class Grammar : public ::testing::TestWithParam<const char*> {
 protected:
     std::string Local(std::string_view text) const { return InLocale(text, GetParam()); }
@@ -185,6 +213,14 @@ protected:
         EXPECT_FALSE(tape.Append("U = 230∠0"));
         EXPECT_FALSE(tape.Append("Y = 1/0"));
         return tape;
+    }
+
+    // What Return does with `input`: the refusal's text, or the new line's message or value.
+    static std::string Outcome(Tape& tape, const std::string& input) {
+        if (const std::optional<InputRefusal> refused = tape.Append(input))
+            return ShownText(*refused);
+        const TapeLine& line = tape.Lines().back();
+        return line.State == LineState::Refused ? ShownText(line) : line.ComponentText;
     }
 };
 
@@ -209,7 +245,7 @@ TEST_P(Grammar, EveryRefusalNamesItsPlaceAndLeavesTheTape) {
         Tape tape = Prepared();
         const std::optional<InputRefusal> refused = tape.Append(Local(refusal.Input));
         ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->Message, Local(refusal.Message));
+        EXPECT_EQ(ShownText(*refused), Local(refusal.Message));
         EXPECT_EQ(refused->Column, refusal.Column);
         EXPECT_EQ(tape.Lines().size(), 2u);
         EXPECT_FALSE(tape.Redo());
@@ -223,10 +259,19 @@ TEST_P(Grammar, AnOverflowOrAMissingValueIsShownOnItsLine) {
         ASSERT_FALSE(tape.Append(Local(message.Input)));
         const TapeLine& line = tape.Lines().back();
         EXPECT_EQ(line.State, LineState::Refused);
-        EXPECT_EQ(line.Message, message.Message);
+        EXPECT_EQ(ShownText(line), message.Message);
         EXPECT_EQ(line.Column, message.Column);
         EXPECT_EQ(line.ComponentText, "");
         EXPECT_EQ(ColourOf(line), ResultColour::Red);
+    }
+}
+
+TEST_P(Grammar, EachKindOfNameIsAssignedAndUsedConsistently) {
+    for (const NameKind& kind : kNameKinds) {
+        SCOPED_TRACE(kind.Name);
+        Tape tape = Prepared();
+        EXPECT_EQ(Outcome(tape, std::string(kind.Name) + " = 5"), Local(kind.Assigned));
+        EXPECT_EQ(Outcome(tape, std::string(kind.Name) + " * 2"), Local(kind.Used));
     }
 }
 
@@ -235,10 +280,10 @@ TEST_P(Grammar, ANumberThatMayHoldAThousandsSeparatorIsRefused) {
     Tape tape = Prepared();
     const std::optional<InputRefusal> refused = tape.Append("2 * " + grouped);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->Message, "„" + grouped +
-                                    "“ kann ein Tausendertrennzeichen enthalten. Das "
-                                    "Dezimaltrennzeichen ist hier „" +
-                                    GetParam() + "“ (Spalte 5)");
+    EXPECT_EQ(ShownText(*refused), "„" + grouped +
+                                       "“ kann ein Tausendertrennzeichen enthalten. Das "
+                                       "Dezimaltrennzeichen ist hier „" +
+                                       GetParam() + "“ (Spalte 5)");
 }
 
 TEST_P(Grammar, TheLengthAndNestingLimitsAreRefusedWithAMessage) {
@@ -247,14 +292,14 @@ TEST_P(Grammar, TheLengthAndNestingLimitsAreRefusedWithAMessage) {
     EXPECT_FALSE(tape.Append(longest));
     const std::optional<InputRefusal> tooLong = tape.Append(longest + "1");
     ASSERT_TRUE(tooLong);
-    EXPECT_EQ(tooLong->Message, "Die Zeile ist länger als 1000 Zeichen (Spalte 1001)");
+    EXPECT_EQ(ShownText(*tooLong), "Die Zeile ist länger als 1000 Zeichen (Spalte 1001)");
 
     const std::string deepest = std::string(200, '(') + "1" + std::string(200, ')');
     EXPECT_FALSE(tape.Append(deepest));
     const std::optional<InputRefusal> tooDeep =
         tape.Append(std::string(201, '(') + "1" + std::string(201, ')'));
     ASSERT_TRUE(tooDeep);
-    EXPECT_EQ(tooDeep->Message, "Zu tief geschachtelt: mehr als 200 Ebenen (Spalte 201)");
+    EXPECT_EQ(ShownText(*tooDeep), "Zu tief geschachtelt: mehr als 200 Ebenen (Spalte 201)");
 }
 
 INSTANTIATE_TEST_SUITE_P(DecimalComma, Grammar, ::testing::Values(","));

@@ -42,7 +42,7 @@ void ExpectSameOutcome(const TapeLine& actual, const TapeLine& expected) {
 std::vector<std::string> Texts(const Tape& tape) {
     std::vector<std::string> texts;
     for (const TapeLine& line : tape.Lines())
-        texts.push_back(line.Input + " | " + line.ComponentText + " | " + line.Message);
+        texts.push_back(line.Input + " | " + line.ComponentText + " | " + ShownText(line));
     return texts;
 }
 
@@ -74,7 +74,7 @@ TEST(Tape, NamesResolveAgainstEarlierLinesOnly) {
         SCOPED_TRACE(refusal.Input);
         const std::optional<InputRefusal> refused = tape.Replace(refusal.Line, refusal.Input);
         ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->Message, refusal.Message);
+        EXPECT_EQ(ShownText(*refused), refusal.Message);
         EXPECT_EQ(Texts(tape), before);  // a refused line changes no other line
     }
 }
@@ -84,8 +84,8 @@ TEST(Tape, ALineLosingItsNameLeavesLaterLinesWithAReasonAndUndoBringsThemBack) {
     const std::vector<std::string> before = Texts(tape);
     ASSERT_FALSE(tape.Replace(0, "V = 230∠0"));
     EXPECT_EQ(tape.Lines()[2].State, LineState::Refused);
-    EXPECT_EQ(tape.Lines()[2].Message, "Unbekannter Name 'U' (Spalte 5)");
-    EXPECT_EQ(tape.Lines()[3].Message, "Unbekannter Name 'U' (Spalte 3)");
+    EXPECT_EQ(ShownText(tape.Lines()[2]), "Unbekannter Name 'U' (Spalte 5)");
+    EXPECT_EQ(ShownText(tape.Lines()[3]), "Unbekannter Name 'U' (Spalte 3)");
     ASSERT_TRUE(tape.Undo());
     EXPECT_EQ(Texts(tape), before);
 }
@@ -140,7 +140,7 @@ TEST(Tape, TheWindowsValuesAndDisplayKindComeFromItsContext) {
     state.CalcFailed = true;
     tape.SetContext(ContextOf(state, 1));
     ASSERT_FALSE(tape.Append("erg"));
-    EXPECT_EQ(tape.Lines()[1].Message,
+    EXPECT_EQ(ShownText(tape.Lines()[1]),
               "'erg' hat keinen Wert: das Ergebnis zeigt „Fehler!“ (Spalte 1)");
 }
 
@@ -163,7 +163,7 @@ TEST(Tape, ALoadedTapeKeepsLinesThatNoLongerReadAndIsLimitedTo10000Lines) {
 TEST(Tape, ADuplicateNameInALoadedTapeRefusesTheLaterLine) {
     Tape tape;
     tape.Load({"A = 1", "A = 2", "A"});
-    EXPECT_EQ(tape.Lines()[1].Message, "Der Name 'A' ist schon in Zeile 1 vergeben (Spalte 1)");
+    EXPECT_EQ(ShownText(tape.Lines()[1]), "Der Name 'A' ist schon in Zeile 1 vergeben (Spalte 1)");
     EXPECT_EQ(tape.Lines()[2].ComponentText, "1,0 +j 0,0");
 }
 
