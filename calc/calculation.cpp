@@ -55,6 +55,20 @@ void Keep(CalculatorState& state, const std::optional<PhasorResult>& result) {
     state.ResultShown = {0, 0, state.ResultValue.Betrag(), ShownAngle(state.ResultValue.Phi())};
 }
 
+// The kept text of one result field.
+template <typename Texts>
+auto& FieldText(Texts& texts, ResultField field) {
+    switch (field) {
+        case ResultField::RealImag_AusTxt:
+            return texts.Component;
+        case ResultField::Expotential_AusTxt1:
+            return texts.Exponential;
+        case ResultField::Expotential_AusTxt2:
+            break;
+    }
+    return texts.ShownExponential;
+}
+
 }  // namespace
 
 // One correction only: 180 and -180 stay, and an angle beyond +-540 stays out of range.
@@ -78,6 +92,8 @@ void Calculate(CalculatorState& state, Operation operation) {
 }
 
 ResultColour ResultFieldColour(const CalculatorState& state) {
+    if (state.ResultStale)
+        return ResultColour::Green;
     return state.CalcFailed ? ResultColour::Red : ResultColour::Lime;
 }
 
@@ -90,6 +106,39 @@ std::string ResultText(const CalculatorState& state, ResultField field) {
     const Phasor& value =
         field == ResultField::Expotential_AusTxt1 ? state.ResultValue : state.ResultShown;
     return ExponentialText(StyleOf(state), value);
+}
+
+const std::string& WrittenResultText(const CalculatorState& state, ResultField field) {
+    return FieldText(state.ResultFieldTexts, field);
+}
+
+void WriteResultTexts(CalculatorState& state) {
+    state.ResultStale = false;
+    ResultTexts& texts = state.ResultFieldTexts;
+    texts = {};
+    for (ResultField field : kResultFieldsInWritingOrder) {
+        FieldText(texts, field) = ResultText(state, field);
+        if (field == ResultField::Expotential_AusTxt1 && !state.CalcFailed)
+            texts.Angle = NumberText(StyleOf(state), state.ResultValue.Phi());
+    }
+}
+
+void MarkResultStale(CalculatorState& state) {
+    state.ResultStale = true;
+}
+
+std::string_view ResultStateWords(const CalculatorState& state, ResultField field) {
+    if (WrittenResultText(state, field).empty())
+        return "noch kein Ergebnis";
+    switch (ResultFieldColour(state)) {
+        case ResultColour::Green:
+            return "veraltet";
+        case ResultColour::Red:
+            return "Fehler";
+        case ResultColour::Lime:
+            break;
+    }
+    return "gültig";
 }
 
 }  // namespace phasomat::calc

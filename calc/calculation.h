@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/calculator_state.h"
 
@@ -28,10 +29,21 @@ void Calculate(CalculatorState& state, Operation operation);
 // The angle of the third result field: the raw angle brought once toward -180..180.
 Extended ShownAngle(Extended phi);
 
-// After Calculate: the colour of all three result fields.
+// The colour of all three result fields: stale once an operand or the operation changed
+// since they were written, else valid or failed.
 ResultColour ResultFieldColour(const CalculatorState& state);
-// After Calculate: the text of one result field, made only when asked for, so that a fault
-// while writing leaves the fields written before it.
+// After Calculate: the text of one result field, made only when asked for.
 std::string ResultText(const CalculatorState& state, ResultField field);
+// After Calculate: the result fields' texts made in their order and kept in
+// ResultFieldTexts, no longer stale. A fault while writing one leaves the fields before it
+// with their new texts and empties it and the fields after it, and is raised.
+void WriteResultTexts(CalculatorState& state);
+// An operand or the operation changed: the result shown no longer belongs to them.
+void MarkResultStale(CalculatorState& state);
+// The state a result field shows, in words: "noch kein Ergebnis" while it is empty,
+// "veraltet", "Fehler" or "gültig".
+std::string_view ResultStateWords(const CalculatorState& state, ResultField field);
+// The text a result field shows now.
+const std::string& WrittenResultText(const CalculatorState& state, ResultField field);
 
 }  // namespace phasomat::calc

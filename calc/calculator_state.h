@@ -9,6 +9,7 @@
 
 #include "calc/phasor/number_style.h"
 #include "calc/phasor/phasor.h"
+#include "calc/shown_texts.h"
 
 namespace phasomat::calc {
 
@@ -42,6 +43,15 @@ struct CalculatorState {
     std::int32_t DisplayMode = 0;    // 0 "Normal", 1 "Ingieneuring", 2 "Wissenschaftlich"
     std::string NormalFormat;        // set when the window is created
     bool CalcFailed = false;
+    // Set by a change of an operand or the operation after the result was written, cleared by
+    // the next calculation.
+    bool ResultStale = false;
+
+    // What the operand and result fields show, written from the values above; everything else
+    // that shows a value (the diagram, a voice) takes it from here.
+    OperandTexts Operand1Texts;
+    OperandTexts Operand2Texts;
+    ResultTexts ResultFieldTexts;
 
     // The text of an input field that held no number when the last drag from an input group
     // began; a drop of that group then loads nothing.

@@ -14,6 +14,11 @@ Phasor CalculatorState::*SlotOf(OperandField field) {
     return first ? &CalculatorState::Operand1 : &CalculatorState::Operand2;
 }
 
+OperandTexts CalculatorState::*TextsOf(OperandField field) {
+    return SlotOf(field) == &CalculatorState::Operand1 ? &CalculatorState::Operand1Texts
+                                                       : &CalculatorState::Operand2Texts;
+}
+
 bool IsComponentForm(OperandField field) {
     return field == OperandField::RealImag_txt1 || field == OperandField::RealImag_txt2;
 }
@@ -71,14 +76,34 @@ std::string OperandExponentialText(const CalculatorState& state, OperandField fi
     return ExponentialText(StyleOf(state), OperandSlot(state, field));
 }
 
+void WriteOperandTexts(CalculatorState& state, OperandField field) {
+    OperandTexts& texts = WrittenOperandTexts(state, field);
+    texts = {};
+    OperandTexts written{OperandComponentText(state, field), OperandExponentialText(state, field),
+                         NumberText(StyleOf(state), OperandSlot(state, field).Phi())};
+    texts = std::move(written);
+}
+
+OperandTexts& WrittenOperandTexts(CalculatorState& state, OperandField field) {
+    return state.*TextsOf(field);
+}
+
+const OperandTexts& WrittenOperandTexts(const CalculatorState& state, OperandField field) {
+    return state.*TextsOf(field);
+}
+
 void ClearOperandComponents(CalculatorState& state, OperandField field) {
     Phasor& slot = OperandSlot(state, field);
     slot = {0, 0, slot.Betrag(), slot.Phi()};
+    WrittenOperandTexts(state, field).Component.clear();
 }
 
 void ClearOperandExponential(CalculatorState& state, OperandField field) {
     Phasor& slot = OperandSlot(state, field);
     slot = {slot.Re(), slot.Im(), 0, 0};
+    OperandTexts& texts = WrittenOperandTexts(state, field);
+    texts.Exponential.clear();
+    texts.Angle.clear();
 }
 
 }  // namespace phasomat::calc

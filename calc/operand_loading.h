@@ -23,10 +23,18 @@ void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
 // taken and the other pair computed anew.
 void LoadOperandValue(CalculatorState& state, OperandField target, const Phasor& value);
 
+// The texts of the operand's value, written now.
 std::string OperandComponentText(const CalculatorState& state, OperandField field);
 std::string OperandExponentialText(const CalculatorState& state, OperandField field);
+// Both texts of the operand written from its value and kept; a text that cannot be written
+// leaves both empty, so that no field shows a value the operand no longer holds, and its
+// fault is raised.
+void WriteOperandTexts(CalculatorState& state, OperandField field);
+OperandTexts& WrittenOperandTexts(CalculatorState& state, OperandField field);
+const OperandTexts& WrittenOperandTexts(const CalculatorState& state, OperandField field);
 
-// A double click on either field of an operand zeroes it (component pair first).
+// A double click on either field of an operand zeroes it (component pair first) and empties
+// its texts.
 void ClearOperandComponents(CalculatorState& state, OperandField field);
 void ClearOperandExponential(CalculatorState& state, OperandField field);
 

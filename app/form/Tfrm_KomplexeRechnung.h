@@ -164,7 +164,9 @@ private:
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;
     void WriteResult();
-    void SetResultFontColour(const QColor& colour);
+    void ShowResult();
+    void PaintResultState();
+    void ShowOperandTexts(phasomat::calc::OperandField target);
 
     ErrorDisplay& errorDisplay_;
     DragController* const drag_;

@@ -6,7 +6,6 @@
 #include "app/accessibility/accessible_edit_field.h"
 #include "app/form/keyboard_path.h"
 #include "app/help/program_info.h"
-#include "app/widgets/colours.h"
 #include "app/widgets/edit_field.h"
 #include "app/widgets/radio_group.h"
 
@@ -169,20 +168,6 @@ QString Description(const AccessibleText& text) {
     return QString::fromUtf8(text.description) + KeysSentence(text.keys);
 }
 
-QString StateShownBy(const EditField& resultField) {
-    if (resultField.text().isEmpty()) {
-        return "noch kein Ergebnis";
-    }
-    const QColor colour = resultField.FontColour();
-    if (colour == clLime) {
-        return "gültig";
-    }
-    if (colour == clGreen) {
-        return "veraltet";
-    }
-    return colour == clRed ? "Fehler" : QString();
-}
-
 }  // namespace
 
 void DescribeControls(QWidget& form, const FormControls& controls) {
@@ -199,10 +184,7 @@ void DescribeControls(QWidget& form, const FormControls& controls) {
     const ResultFields& results = controls.results;
     for (EditField* result :
          {results.RealImag_AusTxt, results.Expotential_AusTxt1, results.Expotential_AusTxt2}) {
-        DescribeResultState(*result);
-        // An empty field has no state yet, whatever its colour says.
-        QObject::connect(result, &QLineEdit::textChanged, result,
-                         [result] { DescribeResultState(*result); });
+        DescribeResultState(*result, "noch kein Ergebnis");
     }
 }
 
@@ -215,7 +197,8 @@ void DescribeFrame(QWidget& frame) {
             .arg(KeyName(kToOperand1Keys), KeyName(kToOperand2Keys)));
 }
 
-void DescribeResultState(EditField& resultField) {
-    resultField.setAccessibleDescription(Description(*TextOf(resultField.objectName())) +
-                                         " Zustand: " + StateShownBy(resultField));
+void DescribeResultState(EditField& resultField, std::string_view state) {
+    resultField.setAccessibleDescription(
+        Description(*TextOf(resultField.objectName())) +
+        " Zustand: " + QString::fromUtf8(state.data(), state.size()));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "app/form/form_controls.h"
 
@@ -17,7 +18,6 @@ void DescribeControls(QWidget& form, const FormControls& controls);
 // written for the mouse.
 void DescribeFrame(QWidget& frame);
 
-// A result field's description ends in the state its text colour shows ("gültig", "veraltet",
-// "Fehler"), so that the colour is not the only sign of it, or in "noch kein Ergebnis" while the
-// field is empty. Called whenever the colour is set; the field's text changes call it too.
-void DescribeResultState(EditField& resultField);
+// A result field's description ends in the state its text colour shows (`state`, in words),
+// so that the colour is not the only sign of it.
+void DescribeResultState(EditField& resultField, std::string_view state);

@@ -5,6 +5,7 @@
 #include "app/widgets/colours.h"
 #include "calc/calculation.h"
 #include "calc/spoken_text.h"
+#include "core/fault.h"
 
 using Window = Tfrm_KomplexeRechnung;
 using phasomat::calc::OperandField;
@@ -33,22 +34,34 @@ void Window::RunOperation(phasomat::calc::Operation operation) {
 }
 
 void Window::WriteResult() {
-    SetResultFontColour(ColourOf(phasomat::calc::ResultFieldColour(state_)));
-    // Each text is made just before it is written: a fault while formatting one leaves the
-    // fields before it with their new texts.
-    for (ResultField field : phasomat::calc::kResultFieldsInWritingOrder) {
-        ResultFieldControl(field)->SetText(Text(phasomat::calc::ResultText(state_, field)));
+    // A fault while writing one text leaves the fields before it with their new texts and
+    // the others empty; the fields show that before the fault reaches the error box.
+    try {
+        phasomat::calc::WriteResultTexts(state_);
+    } catch (const phasomat::Fault&) {
+        ShowResult();
+        throw;
     }
+    ShowResult();
     // The result fields never have the focus when "=" is pressed, so nothing would be heard.
-    AnnounceToScreenReader(phasomat::calc::ResultAnnouncement(
-        phasomat::calc::ResultText(state_, ResultField::RealImag_AusTxt),
-        phasomat::calc::ResultText(state_, ResultField::Expotential_AusTxt2)));
+    const phasomat::calc::ResultTexts& texts = state_.ResultFieldTexts;
+    AnnounceToScreenReader(
+        phasomat::calc::ResultAnnouncement(texts.Component, texts.ShownExponential));
 }
 
-void Window::SetResultFontColour(const QColor& colour) {
+void Window::ShowResult() {
+    for (ResultField field : phasomat::calc::kResultFieldsInWritingOrder) {
+        ResultFieldControl(field)->SetText(Text(phasomat::calc::WrittenResultText(state_, field)));
+    }
+    PaintResultState();
+}
+
+void Window::PaintResultState() {
+    const QColor colour = ColourOf(phasomat::calc::ResultFieldColour(state_));
     for (ResultField field : phasomat::calc::kResultFieldsInWritingOrder) {
         ResultFieldControl(field)->SetFontColour(colour);
-        DescribeResultState(*ResultFieldControl(field));
+        DescribeResultState(*ResultFieldControl(field),
+                            phasomat::calc::ResultStateWords(state_, field));
     }
 }
 
@@ -92,15 +105,27 @@ void Window::LoadOperandValue(OperandField target, const phasomat::calc::Phasor&
     });
 }
 
+// The fields show what the state keeps for the operand, empty when its texts could not be
+// written, before a fault reaches the error box.
 void Window::WriteOperandTexts(OperandField target) {
-    ComponentFieldOf(target)->SetText(Text(phasomat::calc::OperandComponentText(state_, target)));
-    ExponentialFieldOf(target)->SetText(
-        Text(phasomat::calc::OperandExponentialText(state_, target)));
+    try {
+        phasomat::calc::WriteOperandTexts(state_, target);
+    } catch (const phasomat::Fault&) {
+        ShowOperandTexts(target);
+        throw;
+    }
+    ShowOperandTexts(target);
     // The operand fields seldom have the focus, so a screen reader would not hear them change.
+    const phasomat::calc::OperandTexts& texts = phasomat::calc::WrittenOperandTexts(state_, target);
     const bool first = ComponentFieldOf(target) == ui_.operands.RealImag_txt1;
-    AnnounceToScreenReader(phasomat::calc::OperandAnnouncement(
-        first ? 1 : 2, phasomat::calc::OperandComponentText(state_, target),
-        phasomat::calc::OperandExponentialText(state_, target)));
+    AnnounceToScreenReader(
+        phasomat::calc::OperandAnnouncement(first ? 1 : 2, texts.Component, texts.Exponential));
+}
+
+void Window::ShowOperandTexts(OperandField target) {
+    const phasomat::calc::OperandTexts& texts = phasomat::calc::WrittenOperandTexts(state_, target);
+    ComponentFieldOf(target)->SetText(Text(texts.Component));
+    ExponentialFieldOf(target)->SetText(Text(texts.Exponential));
 }
 
 EditField* Window::ComponentFieldOf(OperandField operand) const {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/form/sign_field.h"
-#include "app/widgets/colours.h"
 #include "calc/input_group.h"
 
 using Window = Tfrm_KomplexeRechnung;
@@ -87,7 +86,8 @@ void Window::RealImagExpotential_txt2DblClick() {
 
 // A changed operand makes the shown result stale.
 void Window::RealImag_txt1Change() {
-    SetResultFontColour(clGreen);
+    phasomat::calc::MarkResultStale(state_);
+    PaintResultState();
 }
 
 // Typing into the inputs marks nothing stale.
@@ -95,7 +95,8 @@ void Window::Edit_RealChange() {}
 
 void Window::OperatorClick() {
     state_.OperatorIndex = ui_.operation.Operator->ItemIndex();
-    SetResultFontColour(clGreen);
+    phasomat::calc::MarkResultStale(state_);
+    PaintResultState();
 }
 
 // Applies to the texts written from now on; nothing on the screen is rewritten.

@@ -16,5 +16,6 @@ phasomat::diagram::DiagramInput TapeLineDiagram(const phasomat::calc::TapeLine& 
                                                                  : ResultState::None;
     // Not the operation group's result: no construction is drawn.
     return phasomat::diagram::DiagramContent(
-        alone, {.Operand1 = {}, .Operand2 = {}, .Result = line.ExponentialText}, status, false);
+        alone, {.Operand1 = {}, .Operand2 = {}, .Result = {line.ExponentialText, line.AngleText}},
+        status, false);
 }

@@ -9,20 +9,20 @@
 namespace phasomat::diagram {
 namespace {
 
-constexpr char kAngleSeparator[] = " *e^j ";
-
-std::string AngleTextOf(const std::string& exponentialText) {
-    const auto at = exponentialText.find(kAngleSeparator);
-    return at == std::string::npos ? std::string()
-                                   : exponentialText.substr(at + sizeof kAngleSeparator - 1);
-}
-
-Phasor PhasorOf(const calc::Phasor& value, const std::string& text, int shift) {
+Phasor PhasorOf(const calc::Phasor& value, const ShownText& text, int shift) {
     return {.Re = ToDouble(value.Re(), shift),
             .Im = ToDouble(value.Im(), shift),
             .PhiDegrees = ToDouble(value.Phi()),
-            .Text = text,
-            .AngleText = AngleTextOf(text)};
+            .Text = text.Text,
+            .AngleText = text.Angle};
+}
+
+ResultState ResultStateOf(const calc::CalculatorState& state) {
+    if (state.ResultFieldTexts.Exponential.empty())
+        return ResultState::None;
+    if (state.CalcFailed)
+        return ResultState::Failed;
+    return state.ResultStale ? ResultState::Stale : ResultState::Valid;
 }
 
 Construction ConstructionOf(std::int32_t operatorIndex) {
@@ -106,6 +106,13 @@ DiagramInput DiagramContent(const calc::CalculatorState& state, const ShownTexts
     input.Construct = ownResult ? ConstructionOf(state.OperatorIndex) : Construction::None;
     input.DecimalSeparator = state.DecimalSeparator;
     return input;
+}
+
+DiagramInput DiagramContent(const calc::CalculatorState& state, bool resultOfChosenOperation) {
+    const ShownTexts texts{{state.Operand1Texts.Exponential, state.Operand1Texts.Angle},
+                           {state.Operand2Texts.Exponential, state.Operand2Texts.Angle},
+                           {state.ResultFieldTexts.Exponential, state.ResultFieldTexts.Angle}};
+    return DiagramContent(state, texts, ResultStateOf(state), resultOfChosenOperation);
 }
 
 std::string DescribeDiagram(const DiagramInput& input) {

@@ -204,6 +204,7 @@ void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLi
     line.Column = evaluation.Problem.Column;
     line.ComponentText.clear();
     line.ExponentialText.clear();
+    line.AngleText.clear();
     if (evaluation.State == LineState::Refused)
         return;
     if (evaluation.State == LineState::Failed) {
@@ -214,12 +215,14 @@ void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLi
     try {
         const Phasor value = evaluation.Value.Completed();
         line.ComponentText = ComponentText(style, value);
-        line.ExponentialText = ExponentialText(style, value.Betrag(), ShownAngle(value.Phi()));
+        line.AngleText = NumberText(style, ShownAngle(value.Phi()));
+        line.ExponentialText = NumberText(style, value.Betrag()) + " *e^j " + line.AngleText;
         line.Value = value;
     } catch (const Fault& fault) {
         line.State = LineState::Refused;
         line.ComponentText.clear();
         line.ExponentialText.clear();
+        line.AngleText.clear();
         line.Message = fault.what();
         line.Column = 0;
     }

@@ -30,6 +30,7 @@ struct TapeLine {
     Phasor Value;                 // as "=" leaves ResultValue; zero unless Valid
     std::string ComponentText;    // RealImag_AusTxt's text, "Fehler!" when Failed
     std::string ExponentialText;  // Expotential_AusTxt2's text: the angle as it shows it
+    std::string AngleText;        // the angle's number in ExponentialText
     std::string Message;          // when Refused: German, without the place
     int Column = 0;               // 1-based character column of Message, 0 for none
 };

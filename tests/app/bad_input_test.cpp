@@ -213,6 +213,10 @@ void BadInputTest::showsTheFaultAndChangesNothingElse_data() {
     QTest::newRow("denormal magnitude in Ingieneuring on an operand")
         << Steps{Choose("ZahlenDarstellungsArt", "Ingieneuring"), Type("Edit_ZBetrag", "1e-4940")}
         << Drag("Edit_ZBetrag", "Expotential_txt1") << kOverflow << Changes{};
+    QTest::newRow("denormal magnitude in Ingieneuring over a loaded operand empties it")
+        << Steps{Drag("Edit_Real", "RealImag_txt1"),
+                 Choose("ZahlenDarstellungsArt", "Ingieneuring"), Type("Edit_ZBetrag", "1e-4940")}
+        << Drag("Edit_ZBetrag", "Expotential_txt1") << kOverflow << Operand1("", "");
     QTest::newRow("denormal magnitude in Ingieneuring on the list")
         << Steps{Choose("ZahlenDarstellungsArt", "Ingieneuring"), Type("Edit_ZBetrag", "1e-4940")}
         << Drag("Edit_Phi", "ListBox1") << kOverflow << Changes{};

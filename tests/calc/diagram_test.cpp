@@ -289,7 +289,9 @@ using DiagramContentTest = calc::CalculatorTest;
 TEST_F(DiagramContentTest, TakesTheWorkedExampleFromTheStateAndTheShownTexts) {
     Compute(calc::ComponentInput("10", "+", "30"), calc::kPlus,
             calc::ExponentialInput("5", "+", "30"));
-    const ShownTexts texts{"31,622777 *e^j 71,565051", "5,0 *e^j 30,0", "35,519045 *e^j 66,206023"};
+    const ShownTexts texts{{"31,622777 *e^j 71,565051", "71,565051"},
+                           {"5,0 *e^j 30,0", "30,0"},
+                           {"35,519045 *e^j 66,206023", "66,206023"}};
     const DiagramInput input = DiagramContent(state, texts, ResultState::Valid, true);
     // The largest component, 32.5, has its leading digit at 10^1.
     EXPECT_EQ(input.Shift, 1);
@@ -310,7 +312,8 @@ TEST_F(DiagramContentTest, TakesTheWorkedExampleFromTheStateAndTheShownTexts) {
 TEST_F(DiagramContentTest, FitsValuesFarBeyondTheDoubleRange) {
     state.Operand1 = {3e4000_x, -4e4000_x, 5e4000_x, -53.13_x};
     state.Operand2 = {0, 2e-4000_x, 2e-4000_x, 90};
-    const DiagramInput input = DiagramContent(state, {"a", "b", ""}, ResultState::None, true);
+    const DiagramInput input =
+        DiagramContent(state, {{"a", ""}, {"b", ""}, {}}, ResultState::None, true);
     EXPECT_EQ(input.Shift, 4000);
     EXPECT_NEAR(input.Operand1.Re, 3, 1e-12);
     EXPECT_NEAR(input.Operand1.Im, -4, 1e-12);
@@ -322,7 +325,7 @@ TEST_F(DiagramContentTest, FitsValuesFarBeyondTheDoubleRange) {
 }
 
 TEST_F(DiagramContentTest, DescribesEachResultStateAndConstructionInWords) {
-    const ShownTexts texts{"", "5,0 *e^j 30,0", "Fehler!"};
+    const ShownTexts texts{{}, {"5,0 *e^j 30,0", "30,0"}, {"Fehler!", ""}};
     const struct {
         ResultState status;
         std::int32_t operatorIndex;

@@ -106,6 +106,24 @@ TEST_F(OperandLoading, WritesTheTextsInTheCurrentDisplayMode) {
     }
 }
 
+// A denormal magnitude has no engineering text: the fields must not go on showing the operand
+// that was there before, while "=" computes with the new one.
+TEST_F(OperandLoading, TextsThatCannotBeWrittenLeaveTheOperandsFieldsEmpty) {
+    Load(OperandField::RealImag_txt1, ComponentInput("10", "+", "0"));
+    WriteOperandTexts(state, OperandField::RealImag_txt1);
+    ASSERT_EQ(state.Operand1Texts.Component, "10,0 +j 0,0");
+    state.DisplayMode = 1;
+
+    Load(OperandField::Expotential_txt1, ExponentialInput("1e-4940", "+", "30"));
+
+    EXPECT_EQ(FaultMessage([&] { WriteOperandTexts(state, OperandField::Expotential_txt1); }),
+              "Überlauf bei Fließkommaoperation");
+    EXPECT_EQ(state.Operand1Texts.Component, "");
+    EXPECT_EQ(state.Operand1Texts.Exponential, "");
+    EXPECT_EQ(state.Operand1Texts.Angle, "");
+    EXPECT_NE(state.Operand1.Betrag(), 0);
+}
+
 TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
     Load(OperandField::RealImag_txt1, ExponentialInput("5", "+", "30"));
     const Phasor before = state.Operand1;
