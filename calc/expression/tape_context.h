@@ -22,7 +22,7 @@ struct TapeContext {
     std::string DecimalSeparator = ",";
 };
 
-// The window's values as they are now, with `memoryLineCount` lines in its memory list.
-TapeContext ContextOf(const CalculatorState& state, int memoryLineCount);
+// The window's values as they are now.
+TapeContext ContextOf(const CalculatorState& state);
 
 }  // namespace phasomat::calc

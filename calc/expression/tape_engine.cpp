@@ -197,7 +197,7 @@ NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
         const std::size_t number = std::stoul(std::string(name.substr(1)));
         if (number <= context_.Memory.size())
             return {&context_.Memory[number - 1], {}, false};
-        if (number <= static_cast<std::size_t>(MemoryTable::kEntries))
+        if (number <= static_cast<std::size_t>(MemoryList::kMaxLines))
             return Unresolved("Die Speicherliste hat keine Zeile " + std::to_string(number), true);
     }
     return ResolveUserName(name, line);
