@@ -65,13 +65,14 @@ BENCHMARK(BM_OperandDrop)->DenseRange(0, 2)->ArgName("DisplayMode");
 void BM_StoreFullMemory(benchmark::State& bench) {
     CalculatorState state = LoadedState(0);
     for (auto _ : bench) {
-        // Every round refills entries 0..100, as drops after "clear_Speicher" do.
-        for (int line = 0; line < MemoryTable::kEntries; ++line) {
-            StoreInMemory(state, DragSource::Edit_Real, line);
-            benchmark::DoNotOptimize(MemoryLineText(state, line));
+        // Every round fills lines 0..100 again, as drops after "clear_Speicher" do.
+        ClearMemoryList(state);
+        for (int line = 0; line < MemoryList::kMaxLines; ++line) {
+            AppendToMemoryList(state, DragSource::Edit_Real);
         }
+        benchmark::DoNotOptimize(state.Memory.Records().data());
     }
-    bench.SetItemsProcessed(bench.iterations() * MemoryTable::kEntries);
+    bench.SetItemsProcessed(bench.iterations() * MemoryList::kMaxLines);
 }
 BENCHMARK(BM_StoreFullMemory);
 

@@ -1,26 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculator_state.h"
 
+#include <utility>
+
 #include "core/fault.h"
 
 namespace phasomat::calc {
 namespace {
 
-void RequireEntryIndex(int index) {
-    if (index < 0 || index >= MemoryTable::kEntries)
+void RequireLineCount(std::size_t count) {
+    if (count > MemoryList::kMaxLines)
         throw RangeFault();
 }
 
 }  // namespace
 
-Phasor& MemoryTable::Entry(int index) {
-    RequireEntryIndex(index);
-    return entries_[index];
+int MemoryList::Count() const {
+    return static_cast<int>(records_.size());
 }
 
-const Phasor& MemoryTable::Entry(int index) const {
-    RequireEntryIndex(index);
-    return entries_[index];
+MemoryRecord& MemoryList::At(int line) {
+    RequireLine(line);
+    return records_[static_cast<std::size_t>(line)];
+}
+
+const MemoryRecord& MemoryList::At(int line) const {
+    RequireLine(line);
+    return records_[static_cast<std::size_t>(line)];
+}
+
+void MemoryList::RequireLine(int line) const {
+    if (line < 0 || line >= Count())
+        throw RangeFault();
+}
+
+void MemoryList::RequireRoom() const {
+    RequireLineCount(records_.size() + 1);
+}
+
+void MemoryList::Append(MemoryRecord record) {
+    RequireRoom();
+    records_.push_back(std::move(record));
+}
+
+void MemoryList::Clear() {
+    records_.clear();
+}
+
+void MemoryList::Replace(std::vector<MemoryRecord> records) {
+    RequireLineCount(records.size());
+    records_ = std::move(records);
 }
 
 NumberStyle StyleOf(const CalculatorState& state) {

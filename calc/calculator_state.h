@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,18 +12,38 @@
 
 namespace phasomat::calc {
 
-// The memory table behind the memory list: entry i belongs to line i. Every access tests
-// its index first, so a full list or a missing selection raises the range fault before
-// anything is touched.
-class MemoryTable {
-public:
-    static constexpr int kEntries = 101;
+// One line of the memory list: the value stored, the line's text as written when it was
+// stored (in the display kind of that moment) and the label "Merker" gave it, empty for none.
+struct MemoryRecord {
+    Phasor Value;
+    std::string Text;
+    std::string Label;
+};
 
-    Phasor& Entry(int index);
-    const Phasor& Entry(int index) const;
+// The memory list, line i at index i. Every access tests its index first, and a full list
+// refuses another line, so a missing selection or a full list raises the range fault before
+// anything is touched.
+class MemoryList {
+public:
+    static constexpr int kMaxLines = 101;
+
+    int Count() const;
+    MemoryRecord& At(int line);
+    const MemoryRecord& At(int line) const;
+    const std::vector<MemoryRecord>& Records() const { return records_; }
+
+    // The range fault when the list is full.
+    void RequireRoom() const;
+    void Append(MemoryRecord record);
+    // "clear_Speicher": no lines; the next store is line 0 again.
+    void Clear();
+    // The range fault for more than 101 records, before anything changes.
+    void Replace(std::vector<MemoryRecord> records);
 
 private:
-    std::array<Phasor, kEntries> entries_{};
+    void RequireLine(int line) const;
+
+    std::vector<MemoryRecord> records_;
 };
 
 // The whole state of the calculator: one set, owned by the window.
@@ -34,10 +53,7 @@ struct CalculatorState {
     Phasor Operand2;
     Phasor ResultValue;
     Phasor ResultShown;  // only Betrag and Phi (brought into -180..180) are used
-    MemoryTable Memory;
-    // What the memory list shows: line i is entry i of Memory, in the texts of the moment it
-    // was stored, with its label. Clearing the list keeps the entries.
-    std::vector<std::string> MemoryLines;
+    MemoryList Memory;
 
     std::int32_t OperatorIndex = 0;  // 0 "+", 1 "-", 2 "*", 3 "/"
     std::int32_t DisplayMode = 0;    // 0 "Normal", 1 "Ingieneuring", 2 "Wissenschaftlich"

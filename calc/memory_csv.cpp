@@ -23,7 +23,7 @@ std::string Field(std::string_view text, char separator) {
 
 }  // namespace
 
-std::string MemoryCsv(const std::vector<SavedLine>& lines, std::string_view decimalSeparator) {
+std::string MemoryCsv(const std::vector<MemoryRecord>& lines, std::string_view decimalSeparator) {
     const char separator = decimalSeparator == "," ? ';' : ',';
     std::string csv;
     const auto row = [&](std::initializer_list<std::string_view> fields) {
@@ -37,12 +37,12 @@ std::string MemoryCsv(const std::vector<SavedLine>& lines, std::string_view deci
     };
     row({"Nr", "Merker", "Re", "Im", "Betrag", "Phi", "Zeile"});
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const SavedLine& line = lines[i];
+        const MemoryRecord& line = lines[i];
         const Phasor& value = line.Value;
-        row({std::to_string(i + 1), LabelOf(line.Text), RoundTripText(value.Re(), decimalSeparator),
+        row({std::to_string(i + 1), line.Label, RoundTripText(value.Re(), decimalSeparator),
              RoundTripText(value.Im(), decimalSeparator),
              RoundTripText(value.Betrag(), decimalSeparator),
-             RoundTripText(value.Phi(), decimalSeparator), line.Text});
+             RoundTripText(value.Phi(), decimalSeparator), ShownLine(line)});
     }
     return csv;
 }

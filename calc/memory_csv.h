@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/saved_list.h"
+#include "calc/calculator_state.h"
 
 namespace phasomat::calc {
 
@@ -14,6 +14,6 @@ namespace phasomat::calc {
 // the four values with 21 significant digits (enough to read each back exactly) and the line
 // as shown. Numbers take the regional decimal separator; fields are separated by ";" where
 // that is "," and by "," elsewhere.
-std::string MemoryCsv(const std::vector<SavedLine>& lines, std::string_view decimalSeparator);
+std::string MemoryCsv(const std::vector<MemoryRecord>& lines, std::string_view decimalSeparator);
 
 }  // namespace phasomat::calc

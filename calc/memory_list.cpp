@@ -6,69 +6,83 @@
 #include "calc/value_completion.h"
 
 namespace phasomat::calc {
+namespace {
 
-bool StoreInMemory(CalculatorState& state, DragSource source, int lineCount) {
-    const SourceKind kind = ClassifySource(source);
-    if (kind == SourceKind::MemoryList || kind == SourceKind::Other)
-        return false;
-    Phasor& entry = state.Memory.Entry(lineCount);
+// What a drop from a source of `kind` stores, completed in both forms.
+Phasor DroppedValue(CalculatorState& state, SourceKind kind) {
+    Phasor value;
     switch (kind) {
         case SourceKind::ComponentInputGroup:
-            LoadComponents(entry, DraggedInput(state));
+            LoadComponents(value, DraggedInput(state));
             break;
         case SourceKind::ExponentialInputGroup:
-            LoadExponential(entry, DraggedInput(state));
+            LoadExponential(value, DraggedInput(state));
             break;
         case SourceKind::Operand1Fields:
-            entry = state.Operand1;
+            value = state.Operand1;
             break;
         case SourceKind::Operand2Fields:
-            entry = state.Operand2;
+            value = state.Operand2;
             break;
         case SourceKind::ResultComponent:
-            LoadComponents(entry, state.ResultValue);
+            LoadComponents(value, state.ResultValue);
             break;
         case SourceKind::ResultRawAngle:
-            LoadExponential(entry, state.ResultValue);
+            LoadExponential(value, state.ResultValue);
             break;
         case SourceKind::ResultShownAngle:
-            LoadExponential(entry, state.ResultShown);
+            LoadExponential(value, state.ResultShown);
             break;
         case SourceKind::MemoryList:
         case SourceKind::Other:
-            break;  // returned above: they store nothing
+            break;  // the caller stores nothing from them
     }
-    return true;
+    return value;
 }
+
+}  // namespace
 
 bool AppendToMemoryList(CalculatorState& state, DragSource source) {
-    const int line = static_cast<int>(state.MemoryLines.size());
-    if (!StoreInMemory(state, source, line)) {
+    const SourceKind kind = ClassifySource(source);
+    if (kind == SourceKind::MemoryList || kind == SourceKind::Other) {
         return false;
     }
-    state.MemoryLines.push_back(MemoryLineText(state, line));
+    state.Memory.RequireRoom();
+    const Phasor value = DroppedValue(state, kind);
+    state.Memory.Append({value, MemoryLineText(state, value), {}});
     return true;
-}
-
-void LabelMemoryLine(CalculatorState& state, int line, std::string_view label) {
-    std::string& text = state.MemoryLines.at(static_cast<std::size_t>(line));
-    text = LabelledLine(text, label);
-}
-
-void ClearMemoryList(CalculatorState& state) {
-    state.MemoryLines.clear();
 }
 
 void AppendValueToMemoryList(CalculatorState& state, const Phasor& value, std::string_view label) {
-    const int line = static_cast<int>(state.MemoryLines.size());
-    LoadComponents(state.Memory.Entry(line), value);
-    state.MemoryLines.push_back(LabelledLine(MemoryLineText(state, line), label));
+    state.Memory.RequireRoom();
+    Phasor stored;
+    LoadComponents(stored, value);
+    state.Memory.Append({stored, MemoryLineText(state, stored), std::string(label)});
 }
 
-std::string MemoryLineText(const CalculatorState& state, int index) {
-    const Phasor& entry = state.Memory.Entry(index);
-    return "Z= " + ComponentText(StyleOf(state), entry) + " = " +
-           ExponentialText(StyleOf(state), entry);
+void LabelMemoryLine(CalculatorState& state, int line, std::string_view label) {
+    MemoryRecord& record = state.Memory.At(line);
+    record = RecordOfLine(LabelledLine(ShownLine(record), label), record.Value);
+}
+
+void ClearMemoryList(CalculatorState& state) {
+    state.Memory.Clear();
+}
+
+std::string MemoryLineText(const CalculatorState& state, const Phasor& value) {
+    const NumberStyle style = StyleOf(state);
+    return "Z= " + ComponentText(style, value) + " = " + ExponentialText(style, value);
+}
+
+std::string ShownLine(const MemoryRecord& record) {
+    return record.Label.empty() ? record.Text
+                                : record.Text + std::string(kLabelMarker) + record.Label;
+}
+
+MemoryRecord RecordOfLine(std::string_view line, const Phasor& value) {
+    const std::string_view label = LabelOf(line);
+    const std::string_view text = label.empty() ? line : line.substr(0, line.find(kLabelMarker));
+    return {value, std::string(text), std::string(label)};
 }
 
 std::string LabelledLine(std::string_view line, std::string_view label) {

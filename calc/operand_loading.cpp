@@ -58,7 +58,7 @@ void LoadOperand(CalculatorState& state, OperandField target, DragSource source,
             LoadOperandValue(state, target, state.ResultValue);
             break;
         case SourceKind::MemoryList:
-            LoadOperandValue(state, target, state.Memory.Entry(selectedLine));
+            LoadOperandValue(state, target, state.Memory.At(selectedLine).Value);
             break;
         case SourceKind::Operand1Fields:
         case SourceKind::Operand2Fields:

@@ -82,28 +82,27 @@ Extended ValueMember(const Json& line, const char* name, const std::string& wher
     return *exact;
 }
 
-SavedLine LineOf(const Json& line, const std::string& where) {
+MemoryRecord LineOf(const Json& line, const std::string& where) {
     if (!line.is_object())
         RefuseJson(where + " ist kein Eintrag");
-    SavedLine saved{TextMember(line, "zeile", kMaxLineBytes, where), {}};
-    if (TextMember(line, "merker", kMaxLabelBytes, where) != LabelOf(saved.Text))
+    const std::string text = TextMember(line, "zeile", kMaxLineBytes, where);
+    if (TextMember(line, "merker", kMaxLabelBytes, where) != LabelOf(text))
         RefuseJson(where + ": Merker und Zeile passen nicht zusammen");
     std::array<Extended, kValues.size()> parts;
     for (std::size_t i = 0; i < kValues.size(); ++i)
         parts[i] = ValueMember(line, kValues[i].first, where);
-    saved.Value = {parts[0], parts[1], parts[2], parts[3]};
-    return saved;
+    return RecordOfLine(text, {parts[0], parts[1], parts[2], parts[3]});
 }
 
 }  // namespace
 
-std::string WriteSavedList(const std::vector<SavedLine>& lines) {
+std::string WriteSavedList(const std::vector<MemoryRecord>& lines) {
     // In the order written, so that the version comes first.
     nlohmann::ordered_json list = {{"version", kSavedListVersion},
                                    {"zeilen", nlohmann::ordered_json::array()}};
-    for (const SavedLine& line : lines) {
-        nlohmann::ordered_json saved = {{"zeile", line.Text},
-                                        {"merker", std::string(LabelOf(line.Text))}};
+    for (const MemoryRecord& line : lines) {
+        const std::string shown = ShownLine(line);
+        nlohmann::ordered_json saved = {{"zeile", shown}, {"merker", std::string(LabelOf(shown))}};
         for (const auto& [name, component] : kValues) {
             const Extended value = (line.Value.*component)();
             saved[name] = {{"bits", BitsText(BitsOf(value))},
@@ -121,7 +120,7 @@ SavedListReading ReadSavedList(std::string_view text) {
         const Json& lines = Member(list, "zeilen", "die Datei");
         if (!lines.is_array())
             RefuseJson("„zeilen“ ist keine Liste");
-        if (lines.size() > MemoryTable::kEntries)
+        if (lines.size() > MemoryList::kMaxLines)
             RefuseJson("mehr als 101 Zeilen");
         SavedListReading reading;
         for (const Json& line : lines) {

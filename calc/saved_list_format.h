@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/saved_list.h"
+#include "calc/calculator_state.h"
 
 namespace phasomat::calc {
 
@@ -23,15 +23,16 @@ inline constexpr std::size_t kMaxLineBytes = kMaxLabelBytes + 512;
 // What the longest possible list takes when JSON escapes every byte of its texts as \u00XX;
 // a longer file is refused before it is read.
 inline constexpr std::size_t kMaxSavedListBytes =
-    MemoryTable::kEntries * (6 * (kMaxLineBytes + kMaxLabelBytes) + 1024);
+    MemoryList::kMaxLines * (6 * (kMaxLineBytes + kMaxLabelBytes) + 1024);
 
-std::string WriteSavedList(const std::vector<SavedLine>& lines);
+// Each record is kept as the list shows its line, label tail included, with the label beside it.
+std::string WriteSavedList(const std::vector<MemoryRecord>& lines);
 
 // The lines of a saved list, or why the text is none (in German, to be shown to the user).
 // A text cut short, not JSON, of another version, with more than 101 lines, an over-long text
 // or a value that is no number (or disagrees with its decimal) is refused as a whole.
 struct SavedListReading {
-    std::vector<SavedLine> Lines;
+    std::vector<MemoryRecord> Lines;
     std::string Problem;  // empty when the text was read
 };
 SavedListReading ReadSavedList(std::string_view text);

@@ -21,7 +21,6 @@
 #include "calc/diagram/diagram_input.h"
 #include "calc/drag_source.h"
 #include "calc/operand_loading.h"
-#include "calc/saved_list.h"
 
 // The calculator's one window. Its handlers read the controls, let calc/ do the work and
 // write the controls; the calculator state lives here for the whole run.
@@ -48,18 +47,21 @@ public:
     // that is no number changes nothing and is named in a message.
     void PasteAsNumber();
 
-    // The memory list as a whole, for keeping it across runs and exporting it: its lines with
-    // the values behind them, their restoring at start, and a signal after every change of the
-    // list (a store by drop or key, a label, a clear).
-    std::vector<phasomat::calc::SavedLine> MemoryLines() const;
-    void RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines);
+    // The memory list as a whole, for keeping it across runs and exporting it: calc's records
+    // of its lines, their restoring at start (the range fault for more than 101, before
+    // anything changes), and a signal after every change of the list (a store by drop or key,
+    // a label, a clear).
+    const std::vector<phasomat::calc::MemoryRecord>& MemoryLines() const {
+        return state_.Memory.Records();
+    }
+    void RestoreMemoryLines(std::vector<phasomat::calc::MemoryRecord> lines);
 
     // For the phasor diagram (app/diagram): what it shows now, from the values and from the
     // fields' texts and colours as they are shown.
     phasomat::diagram::DiagramInput DiagramContent() const;
 
     // For the Rechenstreifen (app/tape): the calculator's values as they are now, read only
-    // (the memory list's lines in MemoryLines); a value loaded into an operand as a dropped
+    // (the memory list's lines in its Memory); a value loaded into an operand as a dropped
     // result loads it; a value stored as a new line of the memory list as a dropped result is,
     // labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
@@ -160,6 +162,8 @@ private:
     void DropOnOperand(phasomat::calc::OperandField target, QWidget* source);
     void WriteOperandTexts(phasomat::calc::OperandField target);
     void ShowNewMemoryLine();
+    // The widget is given every line of calc's list after each change of it.
+    void ShowMemoryList();
     EditField* ComponentFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ExponentialFieldOf(phasomat::calc::OperandField operand) const;
     EditField* ResultFieldControl(phasomat::calc::ResultField field) const;

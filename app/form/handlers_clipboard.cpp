@@ -4,6 +4,7 @@
 
 #include "app/accessibility/screen_reader_announcement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
+#include "calc/memory_list.h"
 #include "calc/pasted_number.h"
 #include "calc/spoken_text.h"
 
@@ -22,7 +23,7 @@ QString TextToCopy(const QWidget* control, const phasomat::calc::CalculatorState
         const int line = list->SelectedIndex();
         return line == -1
                    ? QString()
-                   : QString::fromStdString(state.MemoryLines.at(static_cast<std::size_t>(line)));
+                   : QString::fromStdString(phasomat::calc::ShownLine(state.Memory.At(line)));
     }
     return {};
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QStringList>
+
 #include "app/accessibility/screen_reader_announcement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "calc/memory_list.h"
@@ -6,15 +8,8 @@
 
 using Window = Tfrm_KomplexeRechnung;
 
-namespace {
-
-QString LineText(const phasomat::calc::CalculatorState& state, int line) {
-    return QString::fromStdString(state.MemoryLines.at(static_cast<std::size_t>(line)));
-}
-
-}  // namespace
-
-// The list widget shows calc's lines; each change goes to calc first, then to the widget.
+// The list widget shows calc's list; each change goes to calc first, then the widget is given
+// every line to show.
 void Window::ListBox1DragDrop(QWidget* Source) {
     if (phasomat::calc::AppendToMemoryList(state_, DragSourceOf(Source))) {
         ShowNewMemoryLine();
@@ -29,10 +24,17 @@ void Window::StoreInMemoryList(const phasomat::calc::Phasor& value, const std::s
 }
 
 void Window::ShowNewMemoryLine() {
-    const int lineCount = static_cast<int>(state_.MemoryLines.size());
-    ui_.memory.ListBox1->AppendLine(LineText(state_, lineCount - 1));
-    AnnounceToScreenReader(phasomat::calc::StoredAnnouncement(lineCount));
+    ShowMemoryList();
+    AnnounceToScreenReader(phasomat::calc::StoredAnnouncement(state_.Memory.Count()));
     emit MemoryListChanged();
+}
+
+void Window::ShowMemoryList() {
+    QStringList lines;
+    for (const phasomat::calc::MemoryRecord& record : state_.Memory.Records()) {
+        lines.append(QString::fromStdString(phasomat::calc::ShownLine(record)));
+    }
+    ui_.memory.ListBox1->ShowLines(lines);
 }
 
 void Window::Button1Click() {
@@ -41,28 +43,20 @@ void Window::Button1Click() {
         return;
     }
     phasomat::calc::LabelMemoryLine(state_, line, ui_.memory.Edit_Merker->text().toStdString());
-    ui_.memory.ListBox1->ReplaceLine(line, LineText(state_, line));
-    AnnounceToScreenReader(
-        phasomat::calc::LabelledAnnouncement(state_.MemoryLines.at(static_cast<std::size_t>(line)),
-                                             line, static_cast<int>(state_.MemoryLines.size())));
+    ShowMemoryList();
+    AnnounceToScreenReader(phasomat::calc::LabelledAnnouncement(
+        phasomat::calc::ShownLine(state_.Memory.At(line)), line, state_.Memory.Count()));
     emit MemoryListChanged();
 }
 
-// The memory table keeps its entries; the next drop overwrites entry 0.
 void Window::clear_SpeicherClick() {
     phasomat::calc::ClearMemoryList(state_);
-    ui_.memory.ListBox1->RemoveAllLines();
+    ShowMemoryList();
     AnnounceToScreenReader(std::string(phasomat::calc::kMemoryClearedAnnouncement));
     emit MemoryListChanged();
 }
 
-std::vector<phasomat::calc::SavedLine> Window::MemoryLines() const {
-    return phasomat::calc::SavedLines(state_);
-}
-
-void Window::RestoreMemoryLines(const std::vector<phasomat::calc::SavedLine>& lines) {
-    phasomat::calc::RestoreMemoryList(state_, lines);
-    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
-        ui_.memory.ListBox1->AppendLine(LineText(state_, line));
-    }
+void Window::RestoreMemoryLines(std::vector<phasomat::calc::MemoryRecord> lines) {
+    state_.Memory.Replace(std::move(lines));
+    ShowMemoryList();
 }

@@ -5,13 +5,13 @@
 #include "app/persistence/export_path.h"
 #include "calc/memory_csv.h"
 
-QString WriteMemoryCsv(const QString& path, const std::vector<phasomat::calc::SavedLine>& lines,
+QString WriteMemoryCsv(const QString& path, const std::vector<phasomat::calc::MemoryRecord>& lines,
                        const QString& decimalSeparator) {
     return WriteAtomically(path, QByteArray::fromStdString(phasomat::calc::MemoryCsv(
                                      lines, decimalSeparator.toStdString())));
 }
 
-void ExportMemoryCsv(QWidget* parent, const std::vector<phasomat::calc::SavedLine>& lines,
+void ExportMemoryCsv(QWidget* parent, const std::vector<phasomat::calc::MemoryRecord>& lines,
                      const QString& decimalSeparator, ErrorDisplay& messages) {
     const QString path = AskExportPath(parent, QStringLiteral("Speicherliste als CSV exportieren"),
                                        QStringLiteral("speicher.csv"),

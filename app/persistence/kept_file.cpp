@@ -16,10 +16,6 @@ QString StandardFolder(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-QString ProgramSettingsPath() {
-    return StandardFolder(QStandardPaths::GenericConfigLocation) + QStringLiteral("/phasomat.conf");
-}
-
 KeptFile::KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts texts,
                    qint64 maxBytes)
     : messages_(messages),

@@ -60,6 +60,3 @@ private:
     bool failing_ = false;  // the last write failed, and the user was told
     bool blocked_ = false;  // an unreadable file lies where ours would be written
 };
-
-// $XDG_CONFIG_HOME/phasomat/phasomat.conf, where the program keeps its choices.
-QString ProgramSettingsPath();

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString kKeepListKey = QStringLiteral("Speicher/DauerhaftSichern");
-
 KeptFileTexts MemoryListTexts() {
     return {
         .otherWindowKeeps = QStringLiteral(
@@ -29,15 +27,14 @@ KeptFileTexts MemoryListTexts() {
 }  // namespace
 
 MemoryStore::MemoryStore(ErrorDisplay& messages)
-    : settings_(ProgramSettingsPath(), QSettings::IniFormat),
-      file_(messages, QStringLiteral("speicher"), MemoryListTexts(),
+    : file_(messages, QStringLiteral("speicher"), MemoryListTexts(),
             static_cast<qint64>(phasomat::calc::kMaxSavedListBytes)) {}
 
-std::vector<phasomat::calc::SavedLine> MemoryStore::Open() {
+std::vector<phasomat::calc::MemoryRecord> MemoryStore::Open() {
     if (!KeepsList()) {
         return {};
     }
-    std::vector<phasomat::calc::SavedLine> lines;
+    std::vector<phasomat::calc::MemoryRecord> lines;
     file_.Open([&lines](const QByteArray& text) {
         phasomat::calc::SavedListReading reading =
             phasomat::calc::ReadSavedList(std::string_view(text.constData(), text.size()));
@@ -55,19 +52,18 @@ void MemoryStore::ClaimList() {
     }
 }
 
-void MemoryStore::Save(const std::vector<phasomat::calc::SavedLine>& lines) {
+void MemoryStore::Save(const std::vector<phasomat::calc::MemoryRecord>& lines) {
     if (KeepsList()) {
         file_.Save(QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines)));
     }
 }
 
 bool MemoryStore::KeepsList() const {
-    return settings_.value(kKeepListKey, true).toBool();
+    return settings_.KeepsList();
 }
 
-void MemoryStore::SetKeepsList(bool keep, const std::vector<phasomat::calc::SavedLine>& lines) {
-    settings_.setValue(kKeepListKey, keep);
-    settings_.sync();
+void MemoryStore::SetKeepsList(bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines) {
+    settings_.SetKeepsList(keep);
     if (keep) {
         Save(lines);
     } else {

@@ -1,45 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "app/messages/error_display.h"
 #include "app/persistence/kept_file.h"
-#include "calc/saved_list.h"
+#include "app/persistence/program_settings.h"
+#include "calc/calculator_state.h"
 
 // Keeps the memory list across runs in $XDG_DATA_HOME/phasomat/speicher.json, written whole
-// after every change, and the choice to keep the user's data in
-// $XDG_CONFIG_HOME/phasomat/phasomat.conf. One window at a time writes the file (a lock file
-// beside it); a file that cannot be read is never written over. Whatever goes wrong is told
-// once through `messages`, in German.
+// after every change, and the choice to keep the user's data in the program's settings, which
+// it holds for the whole run. One window at a time writes the file (a lock file beside it); a
+// file that cannot be read is never written over. Whatever goes wrong is told once through
+// `messages`, in German.
 class MemoryStore {
 public:
     explicit MemoryStore(ErrorDisplay& messages);
 
     // At start: the saved list, when the list is kept and its file can be read. An unreadable
     // file is moved aside and the list starts empty.
-    std::vector<phasomat::calc::SavedLine> Open();
+    std::vector<phasomat::calc::MemoryRecord> Open();
     // Once the window is on the screen: becomes the one window that saves the list, or says
     // that another window keeps it, and then this one reads it but saves nothing.
     void ClaimList();
     // After every change of the list. A failed write leaves the file as it was; the next
     // change tries again.
-    void Save(const std::vector<phasomat::calc::SavedLine>& lines);
+    void Save(const std::vector<phasomat::calc::MemoryRecord>& lines);
 
     bool KeepsList() const;
     // Off removes the saved file (the caller has asked the user) and saves nothing more; on
     // saves `lines` at once. Whatever else is kept under the same switch follows.
-    void SetKeepsList(bool keep, const std::vector<phasomat::calc::SavedLine>& lines);
+    void SetKeepsList(bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines);
     // For the other kept files: told after every turn of the switch.
     void FollowKeeping(std::function<void(bool keep)> follower);
 
     QString FilePath() const { return file_.FilePath(); }
+    // The program's settings, for whatever else keeps its choices there.
+    ProgramSettings& Settings() { return settings_; }
 
 private:
-    QSettings settings_;
+    ProgramSettings settings_;
     KeptFile file_;
     std::vector<std::function<void(bool)>> followers_;
 };

@@ -8,6 +8,7 @@
 #include "app/messages/error_display.h"
 #include "app/persistence/kept_file.h"
 #include "app/persistence/memory_store.h"
+#include "app/persistence/program_settings.h"
 #include "calc/expression/tape.h"
 
 // Keeps the Rechenstreifen across runs in $XDG_DATA_HOME/phasomat/rechenstreifen.json under
@@ -24,6 +25,8 @@ public:
     void Save(const phasomat::calc::Tape& tape);
 
     QString FilePath() const { return file_.FilePath(); }
+    // The program's settings, where the tape's place on the screen is kept.
+    ProgramSettings& Settings() const { return keeping_.Settings(); }
 
 private:
     MemoryStore& keeping_;

@@ -9,8 +9,7 @@ FormTapeLink::FormTapeLink(QMainWindow& window, Tfrm_KomplexeRechnung& form)
     : window_(window), form_(form) {}
 
 phasomat::calc::TapeContext FormTapeLink::Context() const {
-    const phasomat::calc::CalculatorState& state = form_.State();
-    return phasomat::calc::ContextOf(state, static_cast<int>(state.MemoryLines.size()));
+    return phasomat::calc::ContextOf(form_.State());
 }
 
 void FormTapeLink::SendToOperand(int operand, const phasomat::calc::Phasor& value) {

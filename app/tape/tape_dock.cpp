@@ -3,19 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "app/form/Tfrm_KomplexeRechnung.h"
-#include "app/persistence/kept_file.h"
+#include "app/persistence/program_settings.h"
+#include "app/persistence/tape_store.h"
 
 namespace {
-
-const QString kShownKey = QStringLiteral("Rechenstreifen/Sichtbar");
-const QString kFloatingKey = QStringLiteral("Rechenstreifen/EigenesFenster");
-const QString kGeometryKey = QStringLiteral("Rechenstreifen/Fensterlage");
 
 // What the window grows by below the form.
 constexpr int kDockedHeight = 240;
@@ -67,11 +63,11 @@ void TapeDock::RestoreAtStart() {
     if (store_ == nullptr) {
         return;  // a window that keeps nothing starts as the form alone
     }
-    const QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
-    if (!settings.value(kShownKey, false).toBool()) {
+    const ProgramSettings& settings = store_->Settings();
+    if (!settings.TapeShown()) {
         return;
     }
-    if (!settings.value(kFloatingKey, false).toBool()) {
+    if (!settings.TapeFloating()) {
         toggle_->setChecked(true);
         return;
     }
@@ -95,11 +91,10 @@ void TapeDock::Create() {
     dock->closed = [this] { toggle_->setChecked(false); };
     dock_ = dock;
 
-    const QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
     window_.addDockWidget(Qt::BottomDockWidgetArea, dock_);
-    if (settings.value(kFloatingKey, false).toBool()) {
+    if (store_ && store_->Settings().TapeFloating()) {
         dock_->setFloating(true);
-        dock_->restoreGeometry(settings.value(kGeometryKey).toByteArray());
+        dock_->restoreGeometry(store_->Settings().TapeGeometry());
     }
     connect(dock_, &QDockWidget::topLevelChanged, this, [this] {
         FitWindow();
@@ -151,11 +146,11 @@ void TapeDock::Remember() const {
     if (store_ == nullptr) {
         return;
     }
-    QSettings settings(ProgramSettingsPath(), QSettings::IniFormat);
-    settings.setValue(kShownKey, toggle_->isChecked());
-    settings.setValue(kFloatingKey, dock_->isFloating());
+    ProgramSettings& settings = store_->Settings();
+    settings.SetTapeShown(toggle_->isChecked());
+    settings.SetTapeFloating(dock_->isFloating());
     if (dock_->isFloating()) {
-        settings.setValue(kGeometryKey, dock_->saveGeometry());
+        settings.SetTapeGeometry(dock_->saveGeometry());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 MemoryListBox::MemoryListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,29 +19,35 @@ int MemoryListBox::SelectedIndex() const {
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
+void MemoryListBox::ShowLines(const QStringList& lines) {
+    const int kept = std::min(count(), static_cast<int>(lines.size()));
+    for (int index = 0; index < kept; ++index) {
+        if (item(index)->text() != lines[index]) {
+            item(index)->setText(lines[index]);
+            TellAboutLine(index, QAccessible::NameChanged);
+        }
+    }
+    // Told while the lines are still there to be named.
+    for (int index = count() - 1; index >= kept; --index) {
+        TellAboutLine(index, QAccessible::ObjectDestroyed);
+    }
+    if (lines.isEmpty()) {
+        clear();
+    }
+    while (count() > kept) {
+        delete takeItem(count() - 1);
+    }
+    for (int index = kept; index < lines.size(); ++index) {
+        AppendLine(lines[index]);
+    }
+}
+
 void MemoryListBox::AppendLine(const QString& text) {
     auto* line = new QListWidgetItem(text, this);
     if (lineHeight_ > 0) {
         line->setSizeHint(QSize(0, lineHeight_));
     }
     TellAboutLine(count() - 1, QAccessible::ObjectCreated);
-}
-
-QString MemoryListBox::Line(int index) const {
-    return item(index)->text();
-}
-
-void MemoryListBox::ReplaceLine(int index, const QString& text) {
-    item(index)->setText(text);
-    TellAboutLine(index, QAccessible::NameChanged);
-}
-
-void MemoryListBox::RemoveAllLines() {
-    // Told while the lines are still there to be named.
-    for (int index = count() - 1; index >= 0; --index) {
-        TellAboutLine(index, QAccessible::ObjectDestroyed);
-    }
-    clear();
 }
 
 void MemoryListBox::SetLineHeight(int pixels) {

@@ -3,8 +3,10 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QStringList>
 
-// An unsorted list of text lines with at most one selected line, addressed by line index.
+// Shows the lines it is given, unsorted, with at most one selected line, addressed by line
+// index. The lines are its owner's; it keeps them only to show them.
 class MemoryListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -13,11 +15,9 @@ public:
     int LineCount() const;
     // -1 when no line is selected.
     int SelectedIndex() const;
-    void AppendLine(const QString& text);
-    QString Line(int index) const;
-    // The line keeps its selection.
-    void ReplaceLine(int index, const QString& text);
-    void RemoveAllLines();
+    // After every change of the lines, all of them. Lines that came are appended, a line whose
+    // text changed keeps its selection, and no lines clear the list.
+    void ShowLines(const QStringList& lines);
 
     void SetLineHeight(int pixels);
 
@@ -32,6 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void AppendLine(const QString& text);
     // Tells assistive technology about a line that came, went or changed its text.
     void TellAboutLine(int index, QAccessible::Event change);
 

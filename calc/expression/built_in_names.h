@@ -72,7 +72,7 @@ inline std::optional<std::size_t> MemoryLineNumber(std::string_view name) {
     std::size_t number = 0;
     const std::from_chars_result read =
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (read.ec != std::errc() || number > static_cast<std::size_t>(MemoryTable::kEntries))
+    if (read.ec != std::errc() || number > static_cast<std::size_t>(MemoryList::kMaxLines))
         return std::nullopt;
     return number;
 }

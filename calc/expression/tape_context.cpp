@@ -3,14 +3,14 @@
 
 namespace phasomat::calc {
 
-TapeContext ContextOf(const CalculatorState& state, int memoryLineCount) {
+TapeContext ContextOf(const CalculatorState& state) {
     TapeContext context;
     context.Operand1 = state.Operand1;
     context.Operand2 = state.Operand2;
     context.Result = state.ResultValue;
     context.ResultFailed = state.CalcFailed;
-    for (int i = 0; i < memoryLineCount && i < MemoryTable::kEntries; ++i)
-        context.Memory.push_back(state.Memory.Entry(i));
+    for (const MemoryRecord& record : state.Memory.Records())
+        context.Memory.push_back(record.Value);
     context.Style = StyleOf(state);
     return context;
 }

@@ -20,7 +20,7 @@ struct TapeContext {
     NumberStyle Style;
 };
 
-// The window's values as they are now, with `memoryLineCount` lines in its memory list.
-TapeContext ContextOf(const CalculatorState& state, int memoryLineCount);
+// The window's values as they are now.
+TapeContext ContextOf(const CalculatorState& state);
 
 }  // namespace phasomat::calc

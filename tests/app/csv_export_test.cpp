@@ -13,7 +13,7 @@
 
 using phasomat::Extended;
 using phasomat::operator""_x;
-using phasomat::calc::SavedLine;
+using phasomat::calc::MemoryRecord;
 
 namespace {
 
@@ -74,13 +74,13 @@ void CsvExportTest::fileReadsBackExactly() {
                                Limits::denorm_min(),
                                1e-4000_x,
                                31.622776601683793_x};
-    std::vector<SavedLine> lines;
+    std::vector<MemoryRecord> lines;
     for (int i = 0; i < 101; ++i) {
         using namespace phasomat::checked;
         const Extended x = Div(values[i % std::size(values)], i + 1);
-        lines.push_back({phasomat::calc::LabelledLine("Z= 1,0 +j 2,0 = 2,236068 *e^j 63,434949",
-                                                      labels[i % std::size(labels)]),
-                         {x, -x, Div(x, 7), Sub(i, x)}});
+        lines.push_back({{x, -x, Div(x, 7), Sub(i, x)},
+                         "Z= 1,0 +j 2,0 = 2,236068 *e^j 63,434949",
+                         labels[i % std::size(labels)]});
     }
     QTemporaryDir folder;
     const QString path = folder.filePath("speicher.csv");
@@ -97,8 +97,8 @@ void CsvExportTest::fileReadsBackExactly() {
         const std::vector<std::string>& row = rows[i + 1];
         QCOMPARE(row.size(), 7u);
         QCOMPARE(row[0], std::to_string(i + 1));
-        QCOMPARE(row[1], std::string(phasomat::calc::LabelOf(lines[i].Text)));
-        QCOMPARE(row[6], lines[i].Text);
+        QCOMPARE(row[1], lines[i].Label);
+        QCOMPARE(row[6], phasomat::calc::ShownLine(lines[i]));
         const Extended written[] = {lines[i].Value.Re(), lines[i].Value.Im(),
                                     lines[i].Value.Betrag(), lines[i].Value.Phi()};
         for (int column = 0; column < 4; ++column) {

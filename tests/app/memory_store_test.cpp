@@ -21,11 +21,12 @@
 
 #include "app/application_setup.h"
 #include "app/persistence/memory_store.h"
+#include "calc/memory_list.h"
 #include "calc/saved_list_format.h"
 #include "core/extended_bits.h"
 #include "tests/app/window_driver.h"
 
-using phasomat::calc::SavedLine;
+using phasomat::calc::MemoryRecord;
 
 namespace {
 
@@ -33,25 +34,27 @@ constexpr char kWriteBeyondLimit[] = "--save-beyond-the-file-size-limit";
 constexpr rlim_t kFileSizeLimit = 64 * 1024;
 
 // Lines with values of their own and labels long enough that a list passes any small limit.
-std::vector<SavedLine> ListOf(int count, int labelLength = 10) {
-    std::vector<SavedLine> lines;
+std::vector<MemoryRecord> ListOf(int count, int labelLength = 10) {
+    std::vector<MemoryRecord> lines;
     for (int i = 0; i < count; ++i) {
         const phasomat::Extended x = phasomat::checked::Add(i, phasomat::checked::Div(1, 3));
-        lines.push_back({"Z= " + std::to_string(i) + "   //..." + std::string(labelLength, 'a'),
-                         {x, -x, phasomat::checked::Mul(x, x), -phasomat::Extended(0)}});
+        lines.push_back({{x, -x, phasomat::checked::Mul(x, x), -phasomat::Extended(0)},
+                         "Z= " + std::to_string(i),
+                         std::string(labelLength, 'a')});
     }
     return lines;
 }
 
-QByteArray FileText(const std::vector<SavedLine>& lines) {
+QByteArray FileText(const std::vector<MemoryRecord>& lines) {
     return QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines));
 }
 
 // Texts and values, each to the bit.
-bool SameLines(const std::vector<SavedLine>& a, const std::vector<SavedLine>& b) {
-    const auto same = [](const SavedLine& x, const SavedLine& y) {
+bool SameLines(const std::vector<MemoryRecord>& a, const std::vector<MemoryRecord>& b) {
+    const auto same = [](const MemoryRecord& x, const MemoryRecord& y) {
         using phasomat::BitsOf;
-        return x.Text == y.Text && BitsOf(x.Value.Re()) == BitsOf(y.Value.Re()) &&
+        return x.Text == y.Text && x.Label == y.Label &&
+               BitsOf(x.Value.Re()) == BitsOf(y.Value.Re()) &&
                BitsOf(x.Value.Im()) == BitsOf(y.Value.Im()) &&
                BitsOf(x.Value.Betrag()) == BitsOf(y.Value.Betrag()) &&
                BitsOf(x.Value.Phi()) == BitsOf(y.Value.Phi());
@@ -151,7 +154,7 @@ QStringList MemoryStoreTest::KeptFiles() const {
 // bit, and a recalled line loads the same operand as before. The rest of the window starts
 // as always.
 void MemoryStoreTest::fullListComesBackAfterARestart() {
-    std::vector<SavedLine> before;
+    std::vector<MemoryRecord> before;
     QString recalled;
     {
         StartedWindow first;
@@ -185,7 +188,8 @@ void MemoryStoreTest::fullListComesBackAfterARestart() {
     }
     StartedWindow second;
     QVERIFY(SameLines(second.driver.Window().MemoryLines(), before));
-    QCOMPARE(second.driver.ListLines()[2], QString::fromStdString(before[2].Text));
+    QCOMPARE(second.driver.ListLines()[2],
+             QString::fromStdString(phasomat::calc::ShownLine(before[2])));
     second.driver.ClickLine(1);
     second.driver.Drag("ListBox1", "Expotential_txt2");
     QCOMPARE(second.driver.Text("Expotential_txt2"), recalled);
@@ -198,7 +202,7 @@ void MemoryStoreTest::fullListComesBackAfterARestart() {
 // smaller than the list). The old file stays whole, and the next start takes over the lock
 // the dead child left.
 void MemoryStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
-    const std::vector<SavedLine> old = ListOf(3);
+    const std::vector<MemoryRecord> old = ListOf(3);
     {
         RecordingErrorDisplay messages;
         MemoryStore store(messages);

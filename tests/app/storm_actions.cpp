@@ -435,7 +435,7 @@ StormAction StormActions::RecallLine(int line) {
     }
     const QString recalled =
         "Z= " + driver_.Text("RealImag_txt1") + " = " + driver_.Text("Expotential_txt2");
-    QString shown = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->Line(line);
+    QString shown = FormControl<MemoryListBox>(driver_.Window(), "ListBox1")->item(line)->text();
     if (const int label = shown.indexOf("   //..."); label >= 0) {
         shown.truncate(label);
     }

@@ -125,15 +125,15 @@ void WidgetsTest::radioGroupReportsOnlyAChangedSelection() {
 void WidgetsTest::listLinesAreAddressedByIndex() {
     MemoryListBox list;
     QCOMPARE(list.SelectedIndex(), -1);
-    list.AppendLine("Z= 1");
-    list.AppendLine("Z= 2");
+    list.ShowLines({"Z= 1"});
+    list.ShowLines({"Z= 1", "Z= 2"});
     QCOMPARE(list.LineCount(), 2);
     QCOMPARE(list.SelectedIndex(), -1);
     list.setCurrentRow(1);
-    list.ReplaceLine(1, "Z= 2   //...Pumpe");
-    QCOMPARE(list.Line(1), "Z= 2   //...Pumpe");
+    list.ShowLines({"Z= 1", "Z= 2   //...Pumpe"});
+    QCOMPARE(list.item(1)->text(), "Z= 2   //...Pumpe");
     QCOMPARE(list.SelectedIndex(), 1);
-    list.RemoveAllLines();
+    list.ShowLines({});
     QCOMPARE(list.LineCount(), 0);
     QCOMPARE(list.SelectedIndex(), -1);
 }
@@ -142,8 +142,7 @@ void WidgetsTest::listPressNotifiesAfterTheLineIsSelected() {
     MemoryListBox list;
     list.resize(200, 80);
     list.SetLineHeight(13);
-    list.AppendLine("Z= 1");
-    list.AppendLine("Z= 2");
+    list.ShowLines({"Z= 1", "Z= 2"});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QList<int> selectedAtPress;

@@ -82,7 +82,7 @@ QStringList WindowDriver::ListLines() const {
     QStringList lines;
     for (int line = 0; line < FormControl<MemoryListBox>(window_.Form(), "ListBox1")->LineCount();
          ++line) {
-        lines.append(FormControl<MemoryListBox>(window_.Form(), "ListBox1")->Line(line));
+        lines.append(FormControl<MemoryListBox>(window_.Form(), "ListBox1")->item(line)->text());
     }
     return lines;
 }

@@ -14,7 +14,7 @@ WindowSnapshot TakeSnapshot(const Tfrm_KomplexeRechnung& window) {
     const MemoryListBox* list = FormControl<MemoryListBox>(window, "ListBox1");
     snapshot.insert("ListBox1 lines", QString::number(list->LineCount()));
     for (int line = 0; line < list->LineCount(); ++line) {
-        snapshot.insert(LineAspect(line), list->Line(line));
+        snapshot.insert(LineAspect(line), list->item(line)->text());
     }
     snapshot.insert("ListBox1 selected", QString::number(list->SelectedIndex()));
     for (const RadioGroup* group : {FormControl<RadioGroup>(window, "Operator"),

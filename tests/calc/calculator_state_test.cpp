@@ -27,17 +27,28 @@ TEST(CalculatorState, StartsAtZeroAndWindowCreationSetsOnlyPatternAndOperator) {
     EXPECT_TRUE(state.CalcFailed);
 }
 
-TEST(MemoryTable, AccessesOnlyIndexesZeroTo100) {
-    MemoryTable memory;
-    for (int index : {0, 100}) {
-        ExpectSameValue(memory.Entry(index), {});
+// Every access tests its line first: only the lines the list holds, and never more than 101.
+TEST(MemoryRecords, AccessesOnlyTheLinesHeldAndHoldsAtMost101) {
+    MemoryList memory;
+    const MemoryList& readOnly = memory;
+    EXPECT_EQ(FaultMessage([&] { readOnly.At(0); }), "Bereichsüberschreitung");
+    for (int line = 0; line < MemoryList::kMaxLines; ++line) {
+        memory.Append({{static_cast<Extended>(line), 0, 0, 0}, "Z", ""});
     }
-    const MemoryTable& readOnly = memory;
+    for (int index : {0, 100}) {
+        EXPECT_EQ(memory.At(index).Value.Re(), index);
+    }
     for (int index : {-1, 101}) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(FaultMessage([&] { memory.Entry(index); }), "Bereichsüberschreitung");
-        EXPECT_EQ(FaultMessage([&] { readOnly.Entry(index); }), "Bereichsüberschreitung");
+        EXPECT_EQ(FaultMessage([&] { memory.At(index); }), "Bereichsüberschreitung");
+        EXPECT_EQ(FaultMessage([&] { readOnly.At(index); }), "Bereichsüberschreitung");
     }
+    EXPECT_EQ(FaultMessage([&] { memory.Append({}); }), "Bereichsüberschreitung");
+    EXPECT_EQ(memory.Count(), 101);
+
+    // Cleared, a line that was there is beyond the list.
+    memory.Clear();
+    EXPECT_EQ(FaultMessage([&] { memory.At(0); }), "Bereichsüberschreitung");
 }
 
 }  // namespace

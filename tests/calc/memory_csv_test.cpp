@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/memory_list.h"
+
 namespace phasomat::calc {
 namespace {
 
 TEST(MemoryCsv, SemicolonsWhereTheDecimalSeparatorIsAComma) {
-    const std::vector<SavedLine> lines = {
-        {"Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051   //...Motor; \"groß\"",
-         {10, 30, 0.1_x, -0.0_x}},
-        {"Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}},
+    const std::vector<MemoryRecord> lines = {
+        RecordOfLine("Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051   //...Motor; \"groß\"",
+                     {10, 30, 0.1_x, -0.0_x}),
+        RecordOfLine("Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}),
     };
     EXPECT_EQ(MemoryCsv(lines, ","),
               "Nr;Merker;Re;Im;Betrag;Phi;Zeile\r\n"
@@ -23,8 +25,9 @@ TEST(MemoryCsv, SemicolonsWhereTheDecimalSeparatorIsAComma) {
 }
 
 TEST(MemoryCsv, CommasWhereTheDecimalSeparatorIsAPoint) {
-    const std::vector<SavedLine> lines = {
-        {"Z= 1.0 +j -2.0 = 2.236068 *e^j -63.434949   //...a,b\nc", {1, -2, 0.5_x, 1e-4000_x}},
+    const std::vector<MemoryRecord> lines = {
+        RecordOfLine("Z= 1.0 +j -2.0 = 2.236068 *e^j -63.434949   //...a,b\nc",
+                     {1, -2, 0.5_x, 1e-4000_x}),
     };
     EXPECT_EQ(MemoryCsv(lines, "."),
               "Nr,Merker,Re,Im,Betrag,Phi,Zeile\r\n"

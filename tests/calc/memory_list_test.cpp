@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/saved_list.h"
 #include "calculator_test_support.h"
 
 namespace phasomat::calc {
@@ -37,20 +36,29 @@ struct RowCase {
     friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.Name; }
 };
 
+std::vector<std::string> ShownLines(const CalculatorState& state) {
+    std::vector<std::string> lines;
+    for (const MemoryRecord& record : state.Memory.Records()) {
+        lines.push_back(ShownLine(record));
+    }
+    return lines;
+}
+
 class MemoryRow : public MemoryList, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(MemoryRow, StoresTheSourcesValueInTheEntryOfTheLineCount) {
+TEST_P(MemoryRow, StoresTheSourcesValueBehindTheLastLine) {
     const RowCase& c = GetParam();
     const InputDrag& drag = ClassifySource(c.Source) == SourceKind::ExponentialInputGroup
                                 ? ExponentialInput("5", "+", "30")
                                 : ComponentInput("10", "+", "30");
     StartDrag(drag);
+    state.Memory.Replace(std::vector<MemoryRecord>(3));
 
-    EXPECT_TRUE(StoreInMemory(state, c.Source, 3));
+    EXPECT_TRUE(AppendToMemoryList(state, c.Source));
 
-    ExpectNearValue(state.Memory.Entry(3), c.Expected, 5e-12);
-    ExpectSameValue(state.Memory.Entry(2), {});
-    ExpectSameValue(state.Memory.Entry(4), {});
+    ExpectNearValue(state.Memory.At(3).Value, c.Expected, 5e-12);
+    ExpectSameValue(state.Memory.At(2).Value, {});
+    EXPECT_EQ(state.Memory.Count(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,45 +82,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MemoryList, ListDroppedOnItselfStoresNothingEvenWhenFull) {
     for (int lineCount : {0, 101}) {
-        EXPECT_FALSE(StoreInMemory(state, DragSource::ListBox1, lineCount));
+        state.Memory.Replace(std::vector<MemoryRecord>(static_cast<std::size_t>(lineCount)));
+        EXPECT_FALSE(AppendToMemoryList(state, DragSource::ListBox1));
+        EXPECT_EQ(state.Memory.Count(), lineCount);
     }
-    ExpectSameValue(state.Memory.Entry(0), {});
 }
 
+// A full list raises the range fault before the source is read, so before its own fault too.
 TEST_F(MemoryList, HoldsOneHundredAndOneLines) {
     for (int lineCount = 0; lineCount <= 100; ++lineCount) {
         state.Operand1 = {lineCount, 0, 0, 0};
-        ASSERT_TRUE(StoreInMemory(state, DragSource::RealImag_txt1, lineCount));
+        ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
     }
     state.Operand1 = {-1, 0, 0, 0};
 
-    EXPECT_EQ(FaultMessage([&] { StoreInMemory(state, DragSource::RealImag_txt1, 101); }),
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::RealImag_txt1); }),
+              "Bereichsüberschreitung");
+    StartDrag(ComponentInput("10", "+", "12.5x"));
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::Edit_Imag); }),
               "Bereichsüberschreitung");
 
-    EXPECT_EQ(state.Memory.Entry(0).Re(), 0);
-    EXPECT_EQ(state.Memory.Entry(100).Re(), 100);
+    EXPECT_EQ(state.Memory.At(0).Value.Re(), 0);
+    EXPECT_EQ(state.Memory.At(100).Value.Re(), 100);
+    EXPECT_EQ(state.Memory.Count(), 101);
 }
 
 TEST_F(MemoryList, RejectedInputIsNotStored) {
     StartDrag(ComponentInput("10", "+", "12.5x"));
 
-    EXPECT_EQ(FaultMessage([&] { StoreInMemory(state, DragSource::Edit_Imag, 0); }),
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::Edit_Imag); }),
               "„12.5x“ ist keine gültige Zahl");
 
-    ExpectSameValue(state.Memory.Entry(0), {});
+    EXPECT_EQ(state.Memory.Count(), 0);
 }
 
+// The text is written in the display kind of the moment, and the line keeps it as written.
 TEST_F(MemoryList, LineShowsBothFormsInTheModeOfTheMoment) {
     StartDrag(ComponentInput("10", "+", "30"));
-    StoreInMemory(state, DragSource::Edit_Real, 0);
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Edit_Real));
+    const Phasor& value = state.Memory.At(0).Value;
 
-    EXPECT_EQ(MemoryLineText(state, 0), "Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051");
+    EXPECT_EQ(MemoryLineText(state, value), "Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051");
     state.DisplayMode = 2;
-    EXPECT_EQ(MemoryLineText(state, 0), "Z= 1,0000E+01 +j 3,0000E+01 = 3,1623E+01 *e^j 7,1565E+01");
+    EXPECT_EQ(MemoryLineText(state, value),
+              "Z= 1,0000E+01 +j 3,0000E+01 = 3,1623E+01 *e^j 7,1565E+01");
+    EXPECT_EQ(state.Memory.At(0).Text, "Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051");
 }
 
-// The list's lines live beside their entries: a store appends its line, a label changes only
-// its line, a clear drops the lines and keeps the entries, so the next store reuses entry 0.
+// Each line is one record: a store appends it, a label changes only its line, a clear leaves
+// no lines, so the next store is line 0 again.
 TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     state.Operand1 = {1, 2, 0, 0};
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
@@ -121,16 +139,21 @@ TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     EXPECT_FALSE(AppendToMemoryList(state, DragSource::ListBox1));
     LabelMemoryLine(state, 1, "Motor");
 
-    EXPECT_EQ(state.MemoryLines,
+    EXPECT_EQ(ShownLines(state),
               (std::vector<std::string>{"Z= 1,0 +j 2,0 = 0,0 *e^j 0,0",
                                         "Z= 3,0 +j 4,0 = 0,0 *e^j 0,0   //...Motor"}));
-    EXPECT_EQ(SavedLines(state)[1].Value.Re(), 3);
+    EXPECT_EQ(state.Memory.At(1).Value.Re(), 3);
+    EXPECT_EQ(state.Memory.At(1).Label, "Motor");
 
     ClearMemoryList(state);
-    EXPECT_TRUE(state.MemoryLines.empty());
-    EXPECT_EQ(state.Memory.Entry(1).Re(), 3);
+    EXPECT_EQ(state.Memory.Count(), 0);
+    EXPECT_EQ(FaultMessage([&] {
+                  LoadOperand(state, OperandField::RealImag_txt2, DragSource::ListBox1, 1);
+              }),
+              "Bereichsüberschreitung");
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
-    EXPECT_EQ(state.Memory.Entry(0).Re(), 3);
+    EXPECT_EQ(state.Memory.At(0).Value.Re(), 3);
+    EXPECT_EQ(state.Memory.Count(), 1);
 }
 
 // A value from beside the window (the Rechenstreifen) is stored as a drop of the component
@@ -142,25 +165,59 @@ TEST_F(MemoryList, ValueIsStoredAsTheComponentResultWithItsLabel) {
     AppendValueToMemoryList(state, value, "I");
     AppendValueToMemoryList(state, value, "");
 
-    ExpectSameValue(state.Memory.Entry(1), state.Memory.Entry(0));
-    EXPECT_EQ(state.MemoryLines[1], state.MemoryLines[0] + "   //...I");
-    EXPECT_EQ(state.MemoryLines[2], state.MemoryLines[0]);
+    const std::vector<std::string> lines = ShownLines(state);
+    ExpectSameValue(state.Memory.At(1).Value, state.Memory.At(0).Value);
+    EXPECT_EQ(lines[1], lines[0] + "   //...I");
+    EXPECT_EQ(lines[2], lines[0]);
 
-    while (state.MemoryLines.size() < MemoryTable::kEntries) {
+    while (state.Memory.Count() < phasomat::calc::MemoryList::kMaxLines) {
         AppendValueToMemoryList(state, value, "");
     }
     EXPECT_EQ(FaultMessage([&] { AppendValueToMemoryList(state, value, "voll"); }),
               "Bereichsüberschreitung");
-    EXPECT_EQ(state.MemoryLines.size(), std::size_t{MemoryTable::kEntries});
+    EXPECT_EQ(state.Memory.Count(), phasomat::calc::MemoryList::kMaxLines);
 }
 
-// A restored list longer than the table is refused before it replaces the list shown.
+// A restored list longer than 101 lines is refused before it replaces the list shown.
 TEST_F(MemoryList, RestoreRefusesMoreLinesThanEntries) {
     ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
-    const std::vector<SavedLine> tooMany(102, SavedLine{"Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}});
+    const std::vector<MemoryRecord> tooMany(102, RecordOfLine("Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}));
 
-    EXPECT_EQ(FaultMessage([&] { RestoreMemoryList(state, tooMany); }), "Bereichsüberschreitung");
-    EXPECT_EQ(state.MemoryLines.size(), 1u);
+    EXPECT_EQ(FaultMessage([&] { state.Memory.Replace(tooMany); }), "Bereichsüberschreitung");
+    EXPECT_EQ(state.Memory.Count(), 1);
+}
+
+// A line read back is the record that shows it again byte for byte, a marker with no label
+// after it included; "Merker" then treats it as it treats the line.
+TEST_F(MemoryList, RecordOfALineShowsThatLine) {
+    const struct {
+        const char* line;
+        const char* text;
+        const char* label;
+    } rows[] = {
+        {"Z= 1,0 +j 2,0 = 2,236068 *e^j 63,434949", "Z= 1,0 +j 2,0 = 2,236068 *e^j 63,434949", ""},
+        {"Z= 1   //...Z1  Motor1", "Z= 1", "Z1  Motor1"},
+        {"Z= 1   //...a   //...b", "Z= 1", "a   //...b"},
+        {"Z= 1   //... ", "Z= 1", " "},
+        {"Z= 1   //...", "Z= 1   //...", ""},
+        {"", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const MemoryRecord record = RecordOfLine(row.line, {1, 2, 3, 4});
+        EXPECT_EQ(record.Text, row.text);
+        EXPECT_EQ(record.Label, row.label);
+        EXPECT_EQ(ShownLine(record), row.line);
+        ExpectSameValue(record.Value, {1, 2, 3, 4});
+    }
+
+    state.Memory.Replace({RecordOfLine("Z= 1   //...", {})});
+    LabelMemoryLine(state, 0, "x");
+    EXPECT_EQ(ShownLines(state), std::vector<std::string>{"Z= 1   //...x"});
+    EXPECT_EQ(state.Memory.At(0).Label, "x");
+    LabelMemoryLine(state, 0, "");
+    EXPECT_EQ(ShownLines(state), std::vector<std::string>{"Z= 1"});
+    EXPECT_EQ(FaultMessage([&] { LabelMemoryLine(state, 1, "y"); }), "Bereichsüberschreitung");
 }
 
 struct LabelCase {

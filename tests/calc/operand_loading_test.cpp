@@ -218,9 +218,9 @@ protected:
     // Line 0 holds 10 +j 30, line 1 the result 1 *e^j 250 stored with its angle shown, -110.
     MemoryRecall() {
         StartDrag(ComponentInput("10", "+", "30"));
-        StoreInMemory(state, DragSource::Edit_Real, 0);
+        AppendToMemoryList(state, DragSource::Edit_Real);
         Compute(ExponentialInput("1", "+", "150"), kTimes, ExponentialInput("1", "+", "100"));
-        StoreInMemory(state, DragSource::Expotential_AusTxt2, 1);
+        AppendToMemoryList(state, DragSource::Expotential_AusTxt2);
     }
 };
 
@@ -246,8 +246,9 @@ TEST_F(MemoryRecall, WithoutSelectionRaisesTheRangeFaultAndChangesNothing) {
 
 TEST_F(MemoryRecall, AfterClearingLoadsTheNewEntry) {
     StartDrag(ExponentialInput("5", "+", "30"));
-    // "clear_Speicher" left no lines, so the next store fills entry 0 again.
-    StoreInMemory(state, DragSource::Edit_Phi, 0);
+    // "clear_Speicher" left no lines, so the next store is line 0 again.
+    ClearMemoryList(state);
+    AppendToMemoryList(state, DragSource::Edit_Phi);
 
     LoadOperand(state, OperandField::Expotential_txt1, DragSource::ListBox1, 0);
 

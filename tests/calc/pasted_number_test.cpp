@@ -188,8 +188,7 @@ TEST(PastedNumber, ReadsBackEveryTextTheProgramWrites) {
                 for (const Extended b : values) {
                     const std::string component = ComponentText(StyleOf(state), a, b);
                     const std::string exponential = ExponentialText(StyleOf(state), a, b);
-                    state.Memory.Entry(0) = {a, b, -a, -b};
-                    const std::string memoryLine = MemoryLineText(state, 0);
+                    const std::string memoryLine = MemoryLineText(state, {a, b, -a, -b});
                     for (const auto& [text, group] :
                          {std::pair{component, C}, std::pair{exponential, E},
                           std::pair{memoryLine, C}}) {

@@ -17,8 +17,9 @@ namespace {
 
 using Limits = std::numeric_limits<Extended>;
 
-void ExpectSameBits(const SavedLine& read, const SavedLine& written) {
+void ExpectSameBits(const MemoryRecord& read, const MemoryRecord& written) {
     EXPECT_EQ(read.Text, written.Text);
+    EXPECT_EQ(read.Label, written.Label);
     EXPECT_EQ(BitsOf(read.Value.Re()), BitsOf(written.Value.Re())) << written.Text;
     EXPECT_EQ(BitsOf(read.Value.Im()), BitsOf(written.Value.Im())) << written.Text;
     EXPECT_EQ(BitsOf(read.Value.Betrag()), BitsOf(written.Value.Betrag())) << written.Text;
@@ -27,7 +28,7 @@ void ExpectSameBits(const SavedLine& read, const SavedLine& written) {
 
 // A full list: the edges of the format, random patterns, and texts that JSON must escape or
 // that reach the length limits.
-std::vector<SavedLine> FullList() {
+std::vector<MemoryRecord> FullList() {
     const Extended edges[] = {0,
                               -0.0_x,
                               Limits::max(),
@@ -56,18 +57,19 @@ std::vector<SavedLine> FullList() {
         return *FromBits(
             {static_cast<std::uint16_t>(exponent | (random() % 2) << 15), significand});
     };
-    std::vector<SavedLine> lines;
-    for (int i = 0; i < MemoryTable::kEntries; ++i) {
+    std::vector<MemoryRecord> lines;
+    for (int i = 0; i < MemoryList::kMaxLines; ++i) {
         const Extended edge = edges[i % std::size(edges)];
         const std::string text = "Z= " + std::to_string(i) + " +j 1,0 = 2,0 *e^j -3,0";
-        lines.push_back({LabelledLine(text, labels[i % std::size(labels)]),
-                         {edge, randomValue(), i % 2 ? randomValue() : -edge, randomValue()}});
+        lines.push_back(
+            RecordOfLine(LabelledLine(text, labels[i % std::size(labels)]),
+                         {edge, randomValue(), i % 2 ? randomValue() : -edge, randomValue()}));
     }
     return lines;
 }
 
 TEST(SavedList, FullListComesBackExactly) {
-    const std::vector<SavedLine> written = FullList();
+    const std::vector<MemoryRecord> written = FullList();
 
     const SavedListReading reading = ReadSavedList(WriteSavedList(written));
 
@@ -80,9 +82,8 @@ TEST(SavedList, FullListComesBackExactly) {
 }
 
 TEST(SavedList, WritesVersionFirstAndEachValueAsBitsWithItsDecimal) {
-    const std::string text =
-        WriteSavedList({{"Z= 10,0 +j -2,5 = 10,307764 *e^j -14,036243   //...Z1  Motor1",
-                         {10, -2.5_x, 0, -0.0_x}}});
+    const std::string text = WriteSavedList({RecordOfLine(
+        "Z= 10,0 +j -2,5 = 10,307764 *e^j -14,036243   //...Z1  Motor1", {10, -2.5_x, 0, -0.0_x})});
     EXPECT_EQ(text, R"({
   "version": 1,
   "zeilen": [
@@ -153,7 +154,17 @@ TEST(SavedList, PiecesOfTheBadFilesMakeAGoodOne) {
     const SavedListReading limits = ReadSavedList(
         List("1", "[" + Line("\"Z   //..." + longest + '"', '"' + longest + '"') + "]"));
     ASSERT_EQ(limits.Problem, "");
-    EXPECT_EQ(LabelOf(limits.Lines.at(0).Text), longest);
+    EXPECT_EQ(limits.Lines.at(0).Label, longest);
+}
+
+// A marker with no label after it is no label, and the line is written back as it was read.
+TEST(SavedList, MarkerWithoutALabelStaysInItsLine) {
+    const SavedListReading reading = ReadSavedList(List("1", "[" + Line(R"("Z   //...")") + "]"));
+    ASSERT_EQ(reading.Problem, "");
+    EXPECT_EQ(reading.Lines.at(0).Label, "");
+    const std::string written = WriteSavedList(reading.Lines);
+    EXPECT_NE(written.find(R"("zeile": "Z   //...",)"), std::string::npos) << written;
+    EXPECT_EQ(ShownLine(ReadSavedList(written).Lines.at(0)), "Z   //...");
 }
 
 TEST(SavedList, RefusesBrokenFilesAsAWholeSayingWhy) {

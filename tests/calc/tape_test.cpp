@@ -127,18 +127,18 @@ TEST(Tape, TheWindowsValuesAndDisplayKindComeFromItsContext) {
     state.Operand1 = {1, 2, 0, 0};
     state.Operand2 = {3, 4, 5, 53};
     state.ResultValue = {5, 5, 0, 0};
-    state.Memory.Entry(0) = {0, 7, 7, 90};
-    Tape tape(ContextOf(state, 1));
+    state.Memory.Append({{0, 7, 7, 90}, "Z= 0,0 +j 7,0 = 7,0 *e^j 90,0", ""});
+    Tape tape(ContextOf(state));
     ASSERT_FALSE(tape.Append("op1 + op2 + erg + M1"));
     EXPECT_EQ(tape.Lines()[0].ComponentText, "9,0 +j 18,0");
 
     state.DisplayMode = 2;
     state.DecimalSeparator = ".";
-    tape.SetContext(ContextOf(state, 1));
+    tape.SetContext(ContextOf(state));
     EXPECT_EQ(tape.Lines()[0].ComponentText, "9.0000E+00 +j 1.8000E+01");
 
     state.CalcFailed = true;
-    tape.SetContext(ContextOf(state, 1));
+    tape.SetContext(ContextOf(state));
     ASSERT_FALSE(tape.Append("erg"));
     EXPECT_EQ(ShownText(tape.Lines()[1]),
               "'erg' hat keinen Wert: das Ergebnis zeigt „Fehler!“ (Spalte 1)");

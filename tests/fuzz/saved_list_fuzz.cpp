@@ -40,17 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(reading.Lines.empty(), "a refused file gives no line", describe);
         return 0;
     }
-    Require(reading.Lines.size() <= calc::MemoryTable::kEntries, "at most 101 lines", describe);
-    for (const calc::SavedLine& line : reading.Lines) {
-        Require(line.Text.size() <= calc::kMaxLineBytes &&
-                    calc::LabelOf(line.Text).size() <= calc::kMaxLabelBytes,
+    Require(reading.Lines.size() <= calc::MemoryList::kMaxLines, "at most 101 lines", describe);
+    for (const calc::MemoryRecord& line : reading.Lines) {
+        Require(calc::ShownLine(line).size() <= calc::kMaxLineBytes &&
+                    line.Label.size() <= calc::kMaxLabelBytes,
                 "texts within their limits", describe);
     }
     const calc::SavedListReading again = calc::ReadSavedList(calc::WriteSavedList(reading.Lines));
     Require(again.Problem.empty() && again.Lines.size() == reading.Lines.size(),
             "what was read is written readably", describe);
     for (std::size_t i = 0; i < again.Lines.size(); ++i) {
-        Require(again.Lines[i].Text == reading.Lines[i].Text &&
+        Require(calc::ShownLine(again.Lines[i]) == calc::ShownLine(reading.Lines[i]) &&
                     SameBits(again.Lines[i].Value, reading.Lines[i].Value),
                 "what was read comes back unchanged", describe);
     }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+
+// The program's choices in $XDG_CONFIG_HOME/phasomat/phasomat.conf, read and written here
+// only: whether the user's data is kept across runs, and where the Rechenstreifen was left.
+// Every change is written to the disk at once.
+class ProgramSettings {
+public:
+    ProgramSettings();
+
+    // "Speicher dauerhaft sichern", on unless turned off.
+    bool KeepsList() const;
+    void SetKeepsList(bool keep);
+
+    // Whether the Rechenstreifen was shown, in a window of its own, and that window's place.
+    bool TapeShown() const;
+    void SetTapeShown(bool shown);
+    bool TapeFloating() const;
+    void SetTapeFloating(bool floating);
+    QByteArray TapeGeometry() const;
+    void SetTapeGeometry(const QByteArray& geometry);
+
+private:
+    QSettings settings_;
+};
