@@ -22,7 +22,13 @@ Binary128 ArcTanOf(Binary128 x) {
 }
 }  // namespace
 #elif defined(__SIZEOF_FLOAT128__)
-#include <quadmath.h>
+// libquadmath's own; its header lies in GCC's private include directory, where Clang does not
+// look.
+extern "C" {
+__float128 sinq(__float128 x);
+__float128 cosq(__float128 x);
+__float128 atanq(__float128 x);
+}
 namespace {
 using Binary128 = __float128;
 Binary128 SinOf(Binary128 x) {
