@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number texts: reading a field and writing a number by each pattern the window uses.
+// The number texts: reading a field and writing a number by each pattern the window uses; the
+// functions that dominate the calculation.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
 
+#include "core/extended.h"
+#include "core/extended_backend.h"
 #include "core/format_pattern.h"
 #include "core/str_to_zahl.h"
 #include "core/zahl_to_ing_str.h"
@@ -45,6 +48,20 @@ void BM_ZahlToIngStr(benchmark::State& state, Extended x) {
 BENCHMARK_CAPTURE(BM_ZahlToIngStr, Large, 12345.678_x);
 BENCHMARK_CAPTURE(BM_ZahlToIngStr, Small, 0.00123_x);
 BENCHMARK_CAPTURE(BM_ZahlToIngStr, Negative, -250.0_x);
+
+// The calculator's way (a binary128 evaluation, MPFR only beside a tie) and MPFR alone.
+void BM_Function(benchmark::State& state, Extended (*function)(Extended), Extended x) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(function(x));
+    }
+}
+const Extended kAngle = 0.6981317007977318307_x;  // 40 degrees
+BENCHMARK_CAPTURE(BM_Function, Sin, checked::Sin, kAngle);
+BENCHMARK_CAPTURE(BM_Function, Cos, checked::Cos, kAngle);
+BENCHMARK_CAPTURE(BM_Function, ArcTan, checked::ArcTan, 0.75_x);
+BENCHMARK_CAPTURE(BM_Function, SinMpfr, backend::mpfr80::Sin, kAngle);
+BENCHMARK_CAPTURE(BM_Function, CosMpfr, backend::mpfr80::Cos, kAngle);
+BENCHMARK_CAPTURE(BM_Function, ArcTanMpfr, backend::mpfr80::ArcTan, 0.75_x);
 
 }  // namespace
 }  // namespace phasomat

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/extended.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "core/extended_backend.h"
+#include "core/extended_binary128.h"
 #include "core/extended_decimal.h"
 #include "core/fault.h"
 
@@ -17,8 +19,10 @@ namespace arithmetic = backend::x87;
 #else
 namespace arithmetic = backend::mpfr80;
 #endif
-// The functions are correctly rounded only in MPFR, so every build takes them from there.
+// The functions are correctly rounded only in MPFR, so every build takes them from there,
+// after a binary128 evaluation, which decides nearly every result in a fraction of the time.
 namespace functions = backend::mpfr80;
+namespace fast = backend::binary128;
 
 constexpr std::uint16_t kExponentMask = 0x7fff;
 constexpr int kBias = 16383;
@@ -42,6 +46,10 @@ Extended Checked(Extended result) {
 
 // Beyond 2^63 the x87 leaves the argument unreduced; the calculator has always read that as 0.
 constexpr Extended kTrigLimit = ExtendedLayout::Make(kBias + 63, std::uint64_t{1} << 63);
+
+Extended FastOrExact(std::optional<Extended> decided, Extended (*exact)(Extended), Extended x) {
+    return decided ? *decided : exact(x);
+}
 
 std::int32_t CheckedInt(std::int64_t wide) {
     if (wide < std::numeric_limits<std::int32_t>::min() ||
@@ -111,14 +119,14 @@ Extended Sqrt(Extended x) {
 }
 
 Extended ArcTan(Extended x) {
-    return functions::ArcTan(x);
+    return FastOrExact(fast::ArcTan(x), functions::ArcTan, x);
 }
 
 Extended Sin(Extended x) {
-    return Abs(x) >= kTrigLimit ? Extended() : functions::Sin(x);
+    return Abs(x) >= kTrigLimit ? Extended() : FastOrExact(fast::Sin(x), functions::Sin, x);
 }
 Extended Cos(Extended x) {
-    return Abs(x) >= kTrigLimit ? Extended() : functions::Cos(x);
+    return Abs(x) >= kTrigLimit ? Extended() : FastOrExact(fast::Cos(x), functions::Cos, x);
 }
 
 Extended Log10(Extended x) {
