@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator against the floor that Qt itself sets: under a fresh Xvfb, the
 # time from the process start to the first paint of the window, the peak resident memory and
-# the processor time of a start and close, of the calculator and of bench/floor_window (the
-# same controls in plain Qt), measured in the same run, interleaved, and printed as medians
-# with the ratio to the floor.
+# the processor time of a start and close, of the calculator and of bench/floor_window,
+# measured in the same run, interleaved, and printed as medians with the ratio to the floor.
+# The floor is plain Qt, none of the calculator's code, but draws the calculator's look: the
+# same controls in the same three font faces, the Fusion style, the same five menus with the
+# same shortcuts and Qt's German texts, so that what the look costs Qt falls on both sides of
+# each ratio and the ratio shows what the calculator itself adds.
 #
 # The calculator starts in each of the scenarios below, every start in data and configuration
 # folders of the run's own, filled afresh before it:
