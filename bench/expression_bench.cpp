@@ -23,7 +23,7 @@ void BM_ReadAndEvaluateLine(benchmark::State& bench) {
     TapeLine line;
     for (auto _ : bench) {
         ParsedLine parsed = ParseLine(kLine40Tokens, ",");
-        CompleteLiterals(parsed.Expression);
+        FoldConstants(parsed.Expression);
         Evaluation evaluation = Evaluate(parsed.Expression, noNames);
         WriteOutcome(evaluation, context.Style, line);
         benchmark::DoNotOptimize(line.ComponentText);
@@ -38,8 +38,10 @@ std::vector<std::string> ChainedTape() {
     std::vector<std::string> inputs = {"U = 230∠0"};
     inputs.push_back("Z1 = 50 + j10");
     for (int i = 2; i < 1000; ++i) {
-        inputs.push_back("Z" + std::to_string(i) + " = (Z" + std::to_string(i - 1) +
-                         " ∥ (100 - j20)) + U / 1k");
+        // Appended piece by piece: GCC 12 warns falsely about "Z" + std::string at -O3.
+        std::string line = "Z";
+        line.append(std::to_string(i)).append(" = (Z").append(std::to_string(i - 1));
+        inputs.push_back(line.append(" ∥ (100 - j20)) + U / 1k"));
     }
     return inputs;
 }

@@ -64,4 +64,11 @@ Extended ConversionRegister::GetImag() const {
     return checked::Mul(sine, Betrag);
 }
 
+ConversionRegister::Components ConversionRegister::GetComponents() const {
+    if (Phi == 0)
+        return {GetReal(), GetImag()};
+    const checked::SineAndCosine both = checked::SinCos(Radians(Phi));
+    return {checked::Mul(both.Cos, Betrag), checked::Mul(both.Sin, Betrag)};
+}
+
 }  // namespace phasomat

@@ -23,6 +23,12 @@ public:
     Extended GetPhi() const;  // 0..360, except -90 on the negative imaginary axis
     Extended GetReal() const;
     Extended GetImag() const;
+    // Both, with the bits GetReal and GetImag give, for little more than the price of one.
+    struct Components {
+        Extended Re;
+        Extended Im;
+    };
+    Components GetComponents() const;
 
 private:
     Extended Re = 0;

@@ -129,6 +129,13 @@ Extended Cos(Extended x) {
     return Abs(x) >= kTrigLimit ? Extended() : FastOrExact(fast::Cos(x), functions::Cos, x);
 }
 
+SineAndCosine SinCos(Extended x) {
+    if (Abs(x) >= kTrigLimit)
+        return {};
+    const fast::SineAndCosine both = fast::SinCos(x);
+    return {FastOrExact(both.Sin, functions::Sin, x), FastOrExact(both.Cos, functions::Cos, x)};
+}
+
 Extended Log10(Extended x) {
     if (x < 0)
         throw InvalidOperationFault();

@@ -130,6 +130,11 @@ Extended Sqrt(Extended x);
 Extended ArcTan(Extended x);
 Extended Sin(Extended x);  // 0 for |x| >= 2^63, as the x87 FSIN leaves such arguments
 Extended Cos(Extended x);  // likewise
+struct SineAndCosine {
+    Extended Sin;
+    Extended Cos;
+};
+SineAndCosine SinCos(Extended x);  // both, exactly as Sin and Cos give them
 Extended Log10(Extended x);
 
 // Truncation toward zero into a 32-bit signed integer.

@@ -20,6 +20,9 @@ Binary128 CosOf(Binary128 x) {
 Binary128 ArcTanOf(Binary128 x) {
     return atanl(x);
 }
+void SinCosOf(Binary128 x, Binary128* sine, Binary128* cosine) {
+    sincosl(x, sine, cosine);
+}
 }  // namespace
 #elif defined(__SIZEOF_FLOAT128__)
 // libquadmath's own; its header lies in GCC's private include directory, where Clang does not
@@ -28,6 +31,7 @@ extern "C" {
 __float128 sinq(__float128 x);
 __float128 cosq(__float128 x);
 __float128 atanq(__float128 x);
+void sincosq(__float128 x, __float128* sine, __float128* cosine);
 }
 namespace {
 using Binary128 = __float128;
@@ -39,6 +43,9 @@ Binary128 CosOf(Binary128 x) {
 }
 Binary128 ArcTanOf(Binary128 x) {
     return atanq(x);
+}
+void SinCosOf(Binary128 x, Binary128* sine, Binary128* cosine) {
+    sincosq(x, sine, cosine);
 }
 }  // namespace
 #else
@@ -110,10 +117,14 @@ std::optional<Extended> Narrowed(Binary128 q) {
     return ExtendedLayout::Make(rounded, kept);
 }
 
+bool InRange(Extended x, int highestExponent) {
+    const int exponent = ExtendedLayout::SignAndExponent(x) & kExponentMask;
+    return exponent >= kLowestExponent && exponent <= highestExponent;
+}
+
 template <Binary128 (*function)(Binary128)>
 std::optional<Extended> Evaluated(Extended x, int highestExponent) {
-    const int exponent = ExtendedLayout::SignAndExponent(x) & kExponentMask;
-    if (exponent < kLowestExponent || exponent > highestExponent)
+    if (!InRange(x, highestExponent))
         return std::nullopt;
     return Narrowed(function(Widened(x)));
 }
@@ -128,6 +139,14 @@ std::optional<Extended> Sin(Extended x) {
 }
 std::optional<Extended> Cos(Extended x) {
     return Evaluated<CosOf>(x, kTrigExponents);
+}
+SineAndCosine SinCos(Extended x) {
+    if (!InRange(x, kTrigExponents))
+        return {};
+    Binary128 sine = 0;
+    Binary128 cosine = 0;
+    SinCosOf(Widened(x), &sine, &cosine);
+    return {Narrowed(sine), Narrowed(cosine)};
 }
 std::optional<Extended> ArcTan(Extended x) {
     return Evaluated<ArcTanOf>(x, kExponentMask - 1);

@@ -14,5 +14,11 @@ namespace phasomat::backend::binary128 {
 std::optional<Extended> Sin(Extended x);  // only below 2^63
 std::optional<Extended> Cos(Extended x);  // only below 2^63
 std::optional<Extended> ArcTan(Extended x);
+// Both at once, for the price of little more than one; each as Sin and Cos give it.
+struct SineAndCosine {
+    std::optional<Extended> Sin;
+    std::optional<Extended> Cos;
+};
+SineAndCosine SinCos(Extended x);
 
 }  // namespace phasomat::backend::binary128

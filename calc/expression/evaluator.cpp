@@ -29,9 +29,11 @@ public:
     explicit Run(const NameResolver& names) : names_(names) {}
 
     Phasor Value(const Node& node) {
+        if (node.Known)
+            return *node.Known;
         switch (node.Kind) {
             case NodeKind::Literal:
-                return Guarded(node.Column, [&] { return FromLiteral(node.Number); });
+                return Guarded(node.Column, [&] { return LiteralValue(node.Number); });
             case NodeKind::Name:
                 return Named(node);
             case NodeKind::Negation:
@@ -67,10 +69,6 @@ private:
                 Refuse(result.Message, column);
         }
         return result.Value;
-    }
-
-    static Phasor FromLiteral(const Literal& number) {
-        return number.Completed ? *number.Completed : LiteralValue(number);
     }
 
     Phasor Real(Extended x, int column) {
@@ -168,18 +166,6 @@ private:
 
 }  // namespace
 
-void CompleteLiterals(Node& node) {
-    if (node.Kind == NodeKind::Literal) {
-        try {
-            node.Number.Completed = LiteralValue(node.Number).Completed();
-        } catch (const Fault&) {
-            // Left to the evaluation, which shows the fault on the line.
-        }
-    }
-    for (Node& child : node.Children)
-        CompleteLiterals(child);
-}
-
 Evaluation Evaluate(const Node& expression, const NameResolver& names) {
     Evaluation evaluation;
     try {
@@ -195,6 +181,31 @@ Evaluation Evaluate(const Node& expression, const NameResolver& names) {
         evaluation.Problem = refusal;
     }
     return evaluation;
+}
+
+namespace {
+
+bool UsesNoName(const Node& node) {
+    if (node.Kind == NodeKind::Name)
+        return false;
+    for (const Node& child : node.Children) {
+        if (!UsesNoName(child))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FoldConstants(Node& node) {
+    if (!UsesNoName(node)) {
+        for (Node& child : node.Children)
+            FoldConstants(child);
+        return;
+    }
+    const Evaluation evaluation = Evaluate(node, [](std::string_view) { return NameValue{}; });
+    if (evaluation.State == LineState::Valid)
+        node.Known = evaluation.Value.Completed();
 }
 
 void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLine& line) {

@@ -28,9 +28,10 @@ struct Evaluation {
     bool RefusesInput = false;  // the problem is a name the typed line must not use
 };
 
-// Completes every number of a read line once, so that recalculating the line repeats only
-// its operations. The values are those the evaluation would compute.
-void CompleteLiterals(Node& node);
+// Computes once, in both forms, every largest part of a read line that uses no name, so that
+// recalculating the line repeats only the steps that depend on names. The values are those
+// the evaluation would compute; a part that fails is left to the evaluation, which shows why.
+void FoldConstants(Node& node);
 
 // Evaluates lines with the calculator's own operations, so that every step is the one "=" or
 // the menu "Rechnen" takes for the same operands.

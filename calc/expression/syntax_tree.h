@@ -20,7 +20,6 @@ struct Literal {
     Extended First = 0;   // Re or Betrag
     Extended Second = 0;  // Im or Phi, in radians when Radians
     bool Radians = false;
-    std::optional<Phasor> Completed;  // both forms, once computed
 };
 
 inline Literal ComponentLiteral(Extended re, Extended im) {
@@ -41,6 +40,8 @@ struct Node {
     Function Callee = Function::Abs;
     int Exponent = 0;
     std::vector<Node> Children;
+    // The value of a part that uses no name, computed once when the line is read.
+    std::optional<Phasor> Known;
 };
 
 // A whole line: perhaps "Name =", then the expression.

@@ -53,7 +53,7 @@ void TapeEngine::SetContext(TapeContext context) {
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
     try {
         ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
-        CompleteLiterals(parsed.Expression);
+        FoldConstants(parsed.Expression);
         std::string echo = Echo(parsed);
         return {std::move(parsed), std::move(echo), {}};
     } catch (const InputRefusal& refusal) {

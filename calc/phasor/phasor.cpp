@@ -54,6 +54,15 @@ Extended Phasor::Im() const {
     return reg.GetImag();
 }
 
+Phasor::ComponentPair Phasor::Components() const {
+    if (complete_ || madeFrom_ == PhasorForm::Components)
+        return {re_, im_};
+    ConversionRegister reg;
+    reg.SetBetragPhi(betrag_, phi_);
+    const ConversionRegister::Components components = reg.GetComponents();
+    return {components.Re, components.Im};
+}
+
 Extended Phasor::Betrag() const {
     return betrag_;
 }
@@ -68,8 +77,9 @@ Extended Phasor::Phi() const {
 
 Phasor Phasor::Completed() const {
     Phasor value = *this;
-    value.re_ = Re();
-    value.im_ = Im();
+    const ComponentPair components = Components();
+    value.re_ = components.Re;
+    value.im_ = components.Im;
     value.phi_ = Phi();
     value.complete_ = true;
     return value;

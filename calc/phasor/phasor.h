@@ -29,6 +29,12 @@ public:
 
     Extended Re() const;
     Extended Im() const;
+    // Re and Im together, each computed once where they are to be computed.
+    struct ComponentPair {
+        Extended Re;
+        Extended Im;
+    };
+    ComponentPair Components() const;
     Extended Betrag() const;
     Extended Phi() const;
     PhasorForm MadeFrom() const { return madeFrom_; }

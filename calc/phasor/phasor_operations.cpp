@@ -84,24 +84,30 @@ Phasor Guarded(Step&& step) {
 Phasor Parallel(Run& run, const Phasor& z1, const Phasor& z2) {
     const Extended productBetrag = checked::Mul(z1.Betrag(), z2.Betrag());
     const Extended productPhi = checked::Add(z1.Phi(), z2.Phi());
-    const Phasor sum =
-        Phasor::FromComponents(checked::Add(z1.Re(), z2.Re()), checked::Add(z1.Im(), z2.Im()));
+    const Phasor::ComponentPair a = z1.Components();
+    const Phasor::ComponentPair b = z2.Components();
+    const Phasor sum = Phasor::FromComponents(checked::Add(a.Re, b.Re), checked::Add(a.Im, b.Im));
     return Guarded([&] {
         const Extended betrag = checked::Div(productBetrag, sum.Betrag());
         return run.Exponential(betrag, checked::Sub(productPhi, sum.Phi()));
     });
 }
 
+// Sum and difference, part by part: the real part is kept before the imaginary one is formed.
+Phasor ComponentWise(Run& run, Extended (*op)(Extended, Extended), const Phasor& a,
+                     const Phasor& b) {
+    const Phasor::ComponentPair x = a.Components();
+    const Phasor::ComponentPair y = b.Components();
+    const Extended re = run.Real(op(x.Re, y.Re));
+    return run.Components(re, op(x.Im, y.Im));
+}
+
 Phasor Binary(Run& run, BinaryOperation operation, const Phasor& a, const Phasor& b) {
     switch (operation) {
-        case BinaryOperation::Sum: {
-            const Extended re = run.Real(checked::Add(a.Re(), b.Re()));
-            return run.Components(re, checked::Add(a.Im(), b.Im()));
-        }
-        case BinaryOperation::Difference: {
-            const Extended re = run.Real(checked::Sub(a.Re(), b.Re()));
-            return run.Components(re, checked::Sub(a.Im(), b.Im()));
-        }
+        case BinaryOperation::Sum:
+            return ComponentWise(run, checked::Add, a, b);
+        case BinaryOperation::Difference:
+            return ComponentWise(run, checked::Sub, a, b);
         case BinaryOperation::Product: {
             const Extended betrag = run.Magnitude(checked::Mul(a.Betrag(), b.Betrag()));
             return run.Exponential(betrag, checked::Add(a.Phi(), b.Phi()));
@@ -124,8 +130,10 @@ Phasor Unary(Run& run, UnaryOperation operation, const Phasor& z) {
                 const Extended betrag = checked::Div(1, z.Betrag());
                 return run.Exponential(betrag, Negated(z.Phi()));
             });
-        case UnaryOperation::Conjugate:
-            return run.Components(z.Re(), Negated(z.Im()));
+        case UnaryOperation::Conjugate: {
+            const Phasor::ComponentPair x = z.Components();
+            return run.Components(x.Re, Negated(x.Im));
+        }
         case UnaryOperation::SquareRoot: {
             // A negative magnitude, as typed, has no real root: its fault is a Fault.
             const Extended betrag = run.Magnitude(checked::Sqrt(z.Betrag()));
@@ -136,7 +144,8 @@ Phasor Unary(Run& run, UnaryOperation operation, const Phasor& z) {
             return run.Exponential(betrag, checked::Add(z.Phi(), z.Phi()));
         }
         case UnaryOperation::Negation: {
-            return run.Components(Negated(z.Re()), Negated(z.Im()));
+            const Phasor::ComponentPair x = z.Components();
+            return run.Components(Negated(x.Re), Negated(x.Im));
         }
     }
     return {};

@@ -34,6 +34,11 @@ const Function kFunctions[] = {
     {"Sin", backend::binary128::Sin, backend::mpfr80::Sin},
     {"Cos", backend::binary128::Cos, backend::mpfr80::Cos},
     {"ArcTan", backend::binary128::ArcTan, backend::mpfr80::ArcTan},
+    // Both at once must decide each as alone.
+    {"SinCos.Sin", [](Extended x) { return backend::binary128::SinCos(x).Sin; },
+     backend::mpfr80::Sin},
+    {"SinCos.Cos", [](Extended x) { return backend::binary128::SinCos(x).Cos; },
+     backend::mpfr80::Cos},
 };
 
 Extended Make(bool negative, int exponent, std::uint64_t significand) {
