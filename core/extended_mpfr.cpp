@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gmp.h>
@@ -85,6 +86,17 @@ class Result : public Operand {
 public:
     Result() : Operand(Extended()) {}
 
+    // The result as it stands, if it lies a binade or more inside the format's normal range:
+    // there the format's exponent range could neither overflow nor round it differently.
+    std::optional<Extended> ClearlyNormal() const {
+        if (!mpfr_regular_p(value_))
+            return std::nullopt;
+        const mpfr_exp_t exponent = mpfr_get_exp(value_);
+        if (exponent <= kNormalFrom || exponent >= kMaxExponent)
+            return std::nullopt;
+        return ToExtended();
+    }
+
     // The second rounding to the fewer bits of a denormal; the ternary value of the first
     // rounding keeps the two from rounding twice.
     Extended Rounded(int ternary) {
@@ -111,21 +123,38 @@ private:
     }
 };
 
+// `compute` writes into a Result and gives MPFR's ternary value. Computed first in the caller's
+// exponent range, which is MPFR's wide default: a result clearly inside the normal range is
+// final, and only the others are computed again in the format's range. Setting that range
+// and giving the caller's back touches MPFR's per-thread state four times, which costs more
+// than an addition.
+template <typename Compute>
+Extended InFormat(Compute&& compute) {
+    {
+        Result result;
+        compute(result);
+        if (const std::optional<Extended> normal = result.ClearlyNormal())
+            return *normal;
+    }
+    const FormatRange range;
+    Result result;
+    return result.Rounded(compute(result));
+}
+
 template <typename Operation>
 Extended Unary(Operation operation, Extended x) {
-    const FormatRange range;
     Operand operand(x);
-    Result result;
-    return result.Rounded(operation(result.get(), operand.get(), MPFR_RNDN));
+    return InFormat(
+        [&](Result& result) { return operation(result.get(), operand.get(), MPFR_RNDN); });
 }
 
 template <typename Operation>
 Extended Binary(Operation operation, Extended a, Extended b) {
-    const FormatRange range;
     Operand left(a);
     Operand right(b);
-    Result result;
-    return result.Rounded(operation(result.get(), left.get(), right.get(), MPFR_RNDN));
+    return InFormat([&](Result& result) {
+        return operation(result.get(), left.get(), right.get(), MPFR_RNDN);
+    });
 }
 
 }  // namespace
@@ -160,9 +189,9 @@ Extended Log10(Extended x) {
 }
 
 Extended FromDecimal(const std::string& text) {
-    const FormatRange range;
-    Result result;
-    return result.Rounded(mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN));
+    return InFormat([&](Result& result) {
+        return mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN);
+    });
 }
 
 // mpfr_get_str gives the rounded digits alone, much faster than MPFR's printf; the layout of

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/str_to_zahl.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/extended_decimal.h"
@@ -34,6 +37,40 @@ bool IsExponentMark(char c) {
     return c == 'e' || c == 'E';
 }
 
+// Every power of ten up to 10^27 is exact in 64 bits (5^27 < 2^64), as is every integer of up
+// to 19 digits: their product or quotient, rounded once, is the correctly rounded value.
+constexpr int kExactPowers = 27;
+constexpr std::size_t kExactDigits = 19;
+
+Extended ExactInteger(std::uint64_t n) {
+    const int shift = std::countl_zero(n);
+    return ExtendedLayout::Make(static_cast<std::uint16_t>(16383 + 63 - shift), n << shift);
+}
+
+const std::array<Extended, kExactPowers + 1>& PowersOfTen() {
+    static const std::array<Extended, kExactPowers + 1> powers = [] {
+        std::array<Extended, kExactPowers + 1> table{};
+        table[0] = 1;
+        for (int k = 1; k <= kExactPowers; ++k)
+            table[k] = checked::Mul(table[k - 1], 10);
+        return table;
+    }();
+    return powers;
+}
+
+// significant × 10^exponent for short texts, without a decimal conversion.
+std::optional<Extended> ShortValue(const std::string& significant, std::int64_t exponent) {
+    if (significant.size() > kExactDigits || exponent < -kExactPowers || exponent > kExactPowers)
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (const char digit : significant)
+        n = n * 10 + static_cast<std::uint64_t>(digit - '0');
+    const Extended power =
+        PowersOfTen()[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    return exponent < 0 ? checked::Div(ExactInteger(n), power)
+                        : checked::Mul(ExactInteger(n), power);
+}
+
 // digits × 10^scale, correctly rounded.
 Extended ValueOf(const std::string& digits, std::int64_t scale) {
     const std::size_t first = digits.find_first_not_of('0');
@@ -48,10 +85,12 @@ Extended ValueOf(const std::string& digits, std::int64_t scale) {
     if (leadingExponent < kBelowRange)
         return 0;
 
+    const std::int64_t exponent =
+        leadingExponent - static_cast<std::int64_t>(significant.size() - 1);
+    if (const std::optional<Extended> value = ShortValue(significant, exponent))
+        return *value;
     // Without a point the text reads the same in every locale.
-    return ExtendedFromDecimal(
-        significant + "e" +
-        std::to_string(leadingExponent - static_cast<std::int64_t>(significant.size() - 1)));
+    return ExtendedFromDecimal(significant + "e" + std::to_string(exponent));
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ public:
 
     std::vector<Token> Run() {
         std::vector<Token> tokens;
+        // About one token for every two characters of a typical line; a denser one grows it.
+        tokens.reserve(line_.size() / 2 + 2);
         while (true) {
             const bool blank = SkipBlanks();
             if (at_ == line_.size()) {
@@ -140,7 +142,7 @@ private:
         if (IsWordStart(c))
             return ReadWord(blank);
         for (const Symbol& symbol : kSymbols) {
-            if (Ahead(symbol.Text))
+            if (symbol.Text.front() == c && Ahead(symbol.Text))
                 return Taken(Start(symbol.Kind, blank), symbol.Text.size());
         }
         if (c == '|')

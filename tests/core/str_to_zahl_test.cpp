@@ -6,8 +6,11 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "core/extended_bits.h"
+#include "core/extended_decimal.h"
 #include "core/fault.h"
 
 namespace phasomat {
@@ -107,6 +110,23 @@ TEST(StrToZahl, ValuesBelowTheRangeBecomeZero) {
 }
 
 // The field texts use "," or "." whatever the process locale says.
+// Short texts are read without a decimal conversion: every one must still be the correctly
+// rounded value, which the decimal conversion gives.
+TEST(StrToZahl, ShortTextsAreReadAsTheDecimalConversionReadsThem) {
+    std::mt19937_64 random(0x5374'725a'6168'6c21);
+    for (int i = 0; i < 20'000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        const int exponent = static_cast<int>(random() % 57) - 28;
+        text += "e" + std::to_string(exponent);
+        Extended read = 0;
+        ASSERT_TRUE(StrToZahl(text, read)) << text;
+        EXPECT_EQ(BitsOf(read), BitsOf(ExtendedFromDecimal(text))) << text;
+    }
+}
+
 TEST(StrToZahl, IgnoresTheProcessLocale) {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale installed";
