@@ -205,7 +205,7 @@ void FoldConstants(Node& node) {
     }
     const Evaluation evaluation = Evaluate(node, [](std::string_view) { return NameValue{}; });
     if (evaluation.State == LineState::Valid)
-        node.Known = evaluation.Value.Completed();
+        node.Known = std::make_shared<const Phasor>(evaluation.Value.Completed());
 }
 
 void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLine& line) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/expression/built_in_names.h"
@@ -43,11 +44,14 @@ Node LiteralNode(int column, std::string text, Literal number) {
     return node;
 }
 
-Node Combined(NodeKind kind, int column, std::vector<Node> children) {
+// The children are moved in: a braced list would copy each subtree whole.
+template <typename... Parts>
+Node Combined(NodeKind kind, int column, Parts&&... parts) {
     Node node;
     node.Kind = kind;
     node.Column = column;
-    node.Children = std::move(children);
+    node.Children.reserve(sizeof...(Parts));
+    (node.Children.push_back(std::forward<Parts>(parts)), ...);
     return node;
 }
 
@@ -149,11 +153,10 @@ private:
         Node left = Product();
         while (Peek().Kind == TokenKind::Plus || Peek().Kind == TokenKind::Minus) {
             const Token& op = Take();
-            Node node = Combined(NodeKind::Binary, op.Column, {});
+            Node right = Product();
+            Node node = Combined(NodeKind::Binary, op.Column, std::move(left), std::move(right));
             node.Operator =
                 op.Kind == TokenKind::Plus ? BinaryOperator::Plus : BinaryOperator::Minus;
-            node.Children.push_back(std::move(left));
-            node.Children.push_back(Product());
             left = std::move(node);
         }
         return left;
@@ -167,12 +170,11 @@ private:
         Node left = Signed();
         while (IsProductOperator(Peek().Kind)) {
             const Token& op = Take();
-            Node node = Combined(NodeKind::Binary, op.Column, {});
+            Node right = Signed();
+            Node node = Combined(NodeKind::Binary, op.Column, std::move(left), std::move(right));
             node.Operator = op.Kind == TokenKind::Times    ? BinaryOperator::Times
                             : op.Kind == TokenKind::Divide ? BinaryOperator::Divide
                                                            : BinaryOperator::Parallel;
-            node.Children.push_back(std::move(left));
-            node.Children.push_back(Signed());
             left = std::move(node);
         }
         return left;
@@ -185,14 +187,14 @@ private:
         Node operand = Signed();
         if (sign.Kind == TokenKind::Plus)
             return operand;
-        return Combined(NodeKind::Negation, sign.Column, {std::move(operand)});
+        return Combined(NodeKind::Negation, sign.Column, std::move(operand));
     }
 
     Node Powered() {
         Node base = Atom();
         while (Peek().Kind == TokenKind::Power) {
             const Token& power = Take();
-            Node node = Combined(NodeKind::Power, power.Column, {std::move(base)});
+            Node node = Combined(NodeKind::Power, power.Column, std::move(base));
             node.Exponent = IntegerExponent();
             base = std::move(node);
         }
@@ -327,7 +329,7 @@ private:
         if (next.Kind != TokenKind::LeftParen)
             return j;
         Node bracket = Atom();
-        Node product = Combined(NodeKind::Binary, unit.Column, {std::move(j), std::move(bracket)});
+        Node product = Combined(NodeKind::Binary, unit.Column, std::move(j), std::move(bracket));
         product.Operator = BinaryOperator::Times;
         return product;
     }
@@ -339,7 +341,7 @@ private:
             if (function)
                 Refuse(Quoted(name.Text) + " ist eine Funktion: " + std::string(name.Text) + "(…)",
                        name.Column);
-            Node node = Combined(NodeKind::Name, name.Column, {});
+            Node node = Combined(NodeKind::Name, name.Column);
             node.Text = std::string(name.Text);
             return node;
         }
@@ -347,7 +349,7 @@ private:
             Refuse("Unbekannte Funktion " + Quoted(name.Text), name.Column);
         const Token& opening = Take();
         const Level level(*this, opening.Column);
-        Node call = Combined(NodeKind::Call, name.Column, {});
+        Node call = Combined(NodeKind::Call, name.Column);
         call.Text = std::string(name.Text);
         call.Callee = function->Callee;
         call.Children.push_back(Sum());

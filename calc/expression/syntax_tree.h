@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ struct Node {
     Function Callee = Function::Abs;
     int Exponent = 0;
     std::vector<Node> Children;
-    // The value of a part that uses no name, computed once when the line is read.
-    std::optional<Phasor> Known;
+    // The value of a part that uses no name, computed once when the line is read; held apart,
+    // so that the nodes the parser moves about stay small.
+    std::shared_ptr<const Phasor> Known;
 };
 
 // A whole line: perhaps "Name =", then the expression.

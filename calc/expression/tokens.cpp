@@ -78,17 +78,17 @@ public:
     Lexer(std::string_view line, std::string_view decimalSeparator)
         : line_(line), decimalSeparator_(decimalSeparator) {}
 
+    // Each token is made in its place in the list, never copied there.
     std::vector<Token> Run() {
-        std::vector<Token> tokens;
         // About one token for every two characters of a typical line; a denser one grows it.
-        tokens.reserve(line_.size() / 2 + 2);
+        tokens_.reserve(line_.size() / 2 + 2);
         while (true) {
             const bool blank = SkipBlanks();
             if (at_ == line_.size()) {
-                tokens.push_back(Start(TokenKind::End, blank));
-                return tokens;
+                Start(TokenKind::End, blank);
+                return std::move(tokens_);
             }
-            tokens.push_back(Next(blank));
+            Next(blank);
         }
     }
 
@@ -108,19 +108,18 @@ private:
             Advance(1);
         return at_ != from;
     }
-    Token Start(TokenKind kind, bool blank) const {
-        Token token;
+    Token& Start(TokenKind kind, bool blank) {
+        Token& token = tokens_.emplace_back();
         token.Kind = kind;
         token.Column = column_;
         token.BlankBefore = blank;
         token.Text = line_.substr(at_, 0);
         return token;
     }
-    Token Taken(Token token, std::size_t bytes) {
+    void Take(Token& token, std::size_t bytes) {
         const std::size_t from = at_;
         Advance(bytes);
         token.Text = line_.substr(from, bytes);
-        return token;
     }
     std::size_t SkipDigits(std::size_t from) const {
         while (from < line_.size() && IsDigit(line_[from]))
@@ -135,7 +134,7 @@ private:
         return bytes;
     }
 
-    Token Next(bool blank) {
+    void Next(bool blank) {
         const char c = Peek();
         if (IsDigit(c) || (IsPoint(c) && IsDigit(Peek(1))))
             return ReadNumber(blank);
@@ -143,7 +142,7 @@ private:
             return ReadWord(blank);
         for (const Symbol& symbol : kSymbols) {
             if (symbol.Text.front() == c && Ahead(symbol.Text))
-                return Taken(Start(symbol.Kind, blank), symbol.Text.size());
+                return Take(Start(symbol.Kind, blank), symbol.Text.size());
         }
         if (c == '|')
             Refuse("'|' allein ist kein Operator; parallel ist '∥' oder '||'", column_);
@@ -196,8 +195,8 @@ private:
                    column);
     }
 
-    Token ReadNumber(bool blank) {
-        Token token = Start(TokenKind::Number, blank);
+    void ReadNumber(bool blank) {
+        Token& token = Start(TokenKind::Number, blank);
         const std::size_t from = at_;
         std::size_t end = SkipDigits(at_);
         if (end < line_.size() && IsPoint(line_[end]))
@@ -237,49 +236,49 @@ private:
         } catch (const Fault&) {
             Refuse(Quoted(token.Text) + " liegt außerhalb des Zahlenbereichs", token.Column);
         }
-        return token;
     }
 
-    Token ReadWord(bool blank) {
+    void ReadWord(bool blank) {
         const char c = Peek();
         if ((c == 'j' || c == 'i') && !IsWordStart(Peek(1)))
-            return Taken(Start(TokenKind::ImaginaryUnit, blank), 1);
+            return Take(Start(TokenKind::ImaginaryUnit, blank), 1);
         if (c == 'e' && Peek(1) == '^')
-            return Taken(Start(TokenKind::EulerPower, blank), 2);
+            return Take(Start(TokenKind::EulerPower, blank), 2);
         std::size_t end = at_;
         while (end < line_.size() && IsWordCharacter(line_[end]))
             ++end;
         if (line_.substr(at_, end - at_) == "Z" && end < line_.size() && line_[end] == '=') {
-            if (std::optional<Token> memoryLine = ReadMemoryLine(blank))
-                return *memoryLine;
+            if (ReadMemoryLine(blank))
+                return;
         }
-        return Taken(Start(TokenKind::Name, blank), end - at_);
+        Take(Start(TokenKind::Name, blank), end - at_);
     }
 
     // A memory-list line as the list shows it, read by the paste reader; its label is kept
     // out of the reading and taken with it.
-    std::optional<Token> ReadMemoryLine(bool blank) {
+    bool ReadMemoryLine(bool blank) {
         const std::string_view rest = line_.substr(at_);
         const PasteReading reading =
             ReadPastedNumber(rest.substr(0, rest.find(kLabelMarker)), decimalSeparator_);
         if (!reading.Number || reading.Number->Group != PasteGroup::Component)
-            return std::nullopt;
-        Token token = Start(TokenKind::MemoryLine, blank);
+            return false;
+        Token& token = Start(TokenKind::MemoryLine, blank);
         Extended im = 0;
         StrToZahl(reading.Number->First, token.Number.First);
         StrToZahl(reading.Number->Second, im);
         token.Number.Second = reading.Number->Sign == "-" ? checked::Mul(im, -1) : im;
-        token = Taken(token, rest.size());
+        Take(token, rest.size());
         // The echo shows the value, not the label.
         token.Text = token.Text.substr(0, token.Text.find(kLabelMarker));
         token.Text = token.Text.substr(0, token.Text.find_last_not_of(' ') + 1);
-        return token;
+        return true;
     }
 
     std::string_view line_;
     std::string_view decimalSeparator_;
     std::size_t at_ = 0;
     int column_ = 1;
+    std::vector<Token> tokens_;
 };
 
 }  // namespace
