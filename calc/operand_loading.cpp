@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/operand_loading.h"
 
+#include "calc/calculation.h"
 #include "calc/input_group.h"
 #include "calc/phasor/number_style.h"
 #include "calc/value_completion.h"
@@ -34,6 +35,12 @@ void LoadOperandValue(CalculatorState& state, OperandField target, const Phasor&
     } else {
         LoadExponential(slot, value);
     }
+}
+
+void LoadShownResult(CalculatorState& state, OperandField target, const Phasor& value) {
+    const Phasor complete = value.Completed();
+    OperandSlot(state, target) = {complete.Re(), complete.Im(), complete.Betrag(),
+                                  ShownAngle(complete.Phi())};
 }
 
 Phasor& OperandSlot(CalculatorState& state, OperandField field) {

@@ -19,6 +19,10 @@ const Phasor& OperandSlot(const CalculatorState& state, OperandField field);
 // `selectedLine` is the memory list's selected index, -1 for none; it is range-tested before
 // anything is read. The caller then writes OperandComponentText and OperandExponentialText.
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine);
+// A result shown elsewhere (a line of the Rechenstreifen) sent to operand `target`: the operand
+// takes the value whole, its angle brought into range as the third result field shows it, so
+// that its fields show the texts the result showed and no digit is computed anew.
+void LoadShownResult(CalculatorState& state, OperandField target, const Phasor& value);
 // A value dropped as a result or a memory entry is: the pair of the target field's form is
 // taken and the other pair computed anew.
 void LoadOperandValue(CalculatorState& state, OperandField target, const Phasor& value);

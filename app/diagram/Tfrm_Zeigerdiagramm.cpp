@@ -78,7 +78,7 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     connect(savePng_, &QAction::triggered, this, [this] {
         AskAndSave("Als PNG speichern", "PNG-Bild (*.png)", "png", &Tfrm_Zeigerdiagramm::SavePng);
     });
-    connect(&form_, &Tfrm_KomplexeRechnung::ShownValuesChanged, this, [this] {
+    connect(&form_, &Tfrm_KomplexeRechnung::Changed, this, [this] {
         instead_.reset();
         Refresh();
     });

@@ -31,14 +31,30 @@ void Tfrm_KomplexeRechnung::Calculate() {
 }
 
 bool Tfrm_KomplexeRechnung::RunShowingFaults(const std::function<void()>& handler) {
+    const bool outermost = !beforeHandler_;
+    if (outermost) {
+        beforeHandler_ = state_;
+    }
     std::optional<QString> fault;
     try {
         handler();
     } catch (const phasomat::Fault& caught) {
         fault = QString::fromUtf8(caught.what());
+    } catch (...) {
+        if (outermost) {
+            beforeHandler_.reset();
+        }
+        throw;
     }
     // What the handler changed before a fault counts as well.
-    emit ShownValuesChanged();
+    if (outermost) {
+        const phasomat::calc::FormChanges changes =
+            phasomat::calc::ChangesBetween(*beforeHandler_, state_);
+        beforeHandler_.reset();
+        if (changes.Any()) {
+            emit Changed(changes);
+        }
+    }
     if (fault) {
         errorDisplay_.ShowError(ErrorBoxText(*fault));
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "calc/calculator_state.h"
 #include "calc/diagram/diagram_input.h"
 #include "calc/drag_source.h"
+#include "calc/form_changes.h"
 #include "calc/operand_loading.h"
 
 // The calculator's one window. Its handlers read the controls, let calc/ do the work and
@@ -65,14 +67,13 @@ public:
     // result loads it; a value stored as a new line of the memory list as a dropped result is,
     // labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
-    void LoadOperandValue(phasomat::calc::OperandField target, const phasomat::calc::Phasor& value);
+    void LoadShownResult(phasomat::calc::OperandField target, const phasomat::calc::Phasor& value);
     void StoreInMemoryList(const phasomat::calc::Phasor& value, const std::string& label);
 
 signals:
-    void MemoryListChanged();
-    // After every handler, whatever it changed (an operand, the result, the operation, the
-    // display kind): the diagram follows the window live.
-    void ShownValuesChanged();
+    // After a handler that changed anything, once, with what it changed: the diagram and the
+    // Rechenstreifen follow the window live, and the memory list is saved.
+    void Changed(const phasomat::calc::FormChanges& changes);
 
 private:
     FormControls ui_;
@@ -176,4 +177,7 @@ private:
     DragController* const drag_;
     std::unordered_map<const QWidget*, phasomat::calc::DragSource> dragSources_;
     phasomat::calc::CalculatorState state_;
+    // The state as the outermost running handler found it; handlers nest when a text they
+    // write runs a field's change handler.
+    std::optional<phasomat::calc::CalculatorState> beforeHandler_;
 };

@@ -98,9 +98,9 @@ void Window::DropOnOperand(OperandField target, QWidget* source) {
     WriteOperandTexts(target);
 }
 
-void Window::LoadOperandValue(OperandField target, const phasomat::calc::Phasor& value) {
+void Window::LoadShownResult(OperandField target, const phasomat::calc::Phasor& value) {
     RunShowingFaults([&] {
-        phasomat::calc::LoadOperandValue(state_, target, value);
+        phasomat::calc::LoadShownResult(state_, target, value);
         WriteOperandTexts(target);
     });
 }

@@ -26,7 +26,6 @@ void Window::StoreInMemoryList(const phasomat::calc::Phasor& value, const std::s
 void Window::ShowNewMemoryLine() {
     ShowMemoryList();
     AnnounceToScreenReader(phasomat::calc::StoredAnnouncement(state_.Memory.Count()));
-    emit MemoryListChanged();
 }
 
 void Window::ShowMemoryList() {
@@ -46,14 +45,12 @@ void Window::Button1Click() {
     ShowMemoryList();
     AnnounceToScreenReader(phasomat::calc::LabelledAnnouncement(
         phasomat::calc::ShownLine(state_.Memory.At(line)), line, state_.Memory.Count()));
-    emit MemoryListChanged();
 }
 
 void Window::clear_SpeicherClick() {
     phasomat::calc::ClearMemoryList(state_);
     ShowMemoryList();
     AnnounceToScreenReader(std::string(phasomat::calc::kMemoryClearedAnnouncement));
-    emit MemoryListChanged();
 }
 
 void Window::RestoreMemoryLines(std::vector<phasomat::calc::MemoryRecord> lines) {

@@ -6,6 +6,10 @@
 void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store) {
     form.RestoreMemoryLines(store.Open());
     AfterFirstPaint(form, [&store] { store.ClaimList(); });
-    QObject::connect(&form, &Tfrm_KomplexeRechnung::MemoryListChanged, &form,
-                     [&form, &store] { store.Save(form.MemoryLines()); });
+    QObject::connect(&form, &Tfrm_KomplexeRechnung::Changed, &form,
+                     [&form, &store](const phasomat::calc::FormChanges& changes) {
+                         if (changes.MemoryList) {
+                             store.Save(form.MemoryLines());
+                         }
+                     });
 }

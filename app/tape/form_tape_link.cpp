@@ -13,9 +13,9 @@ phasomat::calc::TapeContext FormTapeLink::Context() const {
 }
 
 void FormTapeLink::SendToOperand(int operand, const phasomat::calc::Phasor& value) {
-    form_.LoadOperandValue(operand == 1 ? phasomat::calc::OperandField::RealImag_txt1
-                                        : phasomat::calc::OperandField::RealImag_txt2,
-                           value);
+    form_.LoadShownResult(operand == 1 ? phasomat::calc::OperandField::RealImag_txt1
+                                       : phasomat::calc::OperandField::RealImag_txt2,
+                          value);
 }
 
 void FormTapeLink::SendToMemoryList(const phasomat::calc::Phasor& value, const QString& label) {

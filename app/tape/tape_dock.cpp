@@ -102,10 +102,15 @@ void TapeDock::Create() {
     });
     // Where a window of its own was moved to is kept at the end of the run.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TapeDock::Remember);
-    // The window's values and display kind are read anew after every change of them.
-    const auto follow = [this] { document_->SetContext(link_->Context()); };
-    connect(&form_, &Tfrm_KomplexeRechnung::ShownValuesChanged, document_, follow);
-    connect(&form_, &Tfrm_KomplexeRechnung::MemoryListChanged, document_, follow);
+    // The window's values and display kind are read anew after a change of them; the tape
+    // itself recalculates only the lines that use what changed.
+    connect(
+        &form_, &Tfrm_KomplexeRechnung::Changed, document_,
+        [this](const phasomat::calc::FormChanges& changes) {
+            if (changes.Operands || changes.Result || changes.DisplayKind || changes.MemoryList) {
+                document_->SetContext(link_->Context());
+            }
+        });
 }
 
 void TapeDock::SetShown(bool shown) {

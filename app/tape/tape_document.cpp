@@ -53,8 +53,10 @@ void TapeDocument::Redo() {
 }
 
 void TapeDocument::SetContext(phasomat::calc::TapeContext context) {
-    tape_.SetContext(std::move(context));
-    emit ResultsChanged();  // the inputs are as they were: nothing to save
+    // The inputs are as they were: nothing to save.
+    if (tape_.SetContext(std::move(context))) {
+        emit ResultsChanged();
+    }
 }
 
 void TapeDocument::Commit() {

@@ -30,7 +30,8 @@ public:
     void Remove(int row);
     void Undo();
     void Redo();
-    // The window's values or display kind changed: every line is evaluated again.
+    // The window's values or display kind changed: the lines that read them are evaluated
+    // again, and ResultsChanged tells of it.
     void SetContext(phasomat::calc::TapeContext context);
 
     // Up and Down in the input line.

@@ -59,8 +59,8 @@ const TapeContext& Tape::Context() const {
     return engine_->Context();
 }
 
-void Tape::SetContext(TapeContext context) {
-    engine_->SetContext(std::move(context));
+bool Tape::SetContext(TapeContext context) {
+    return engine_->SetContext(std::move(context));
 }
 
 std::optional<InputRefusal> Tape::Append(std::string_view input) {

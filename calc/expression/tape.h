@@ -56,8 +56,9 @@ public:
     const std::vector<TapeLine>& Lines() const;
     const TapeContext& Context() const;
 
-    // New window values or display kind: every line is evaluated again.
-    void SetContext(TapeContext context);
+    // New window values or display kind: the lines from the first one that reads a changed
+    // value on are evaluated again, every line for a new display kind. True when any was.
+    bool SetContext(TapeContext context);
 
     // Return in the input line: the line is evaluated and appended, unless it is refused
     // (does not read, unknown or taken name, a name defined later, a full tape).

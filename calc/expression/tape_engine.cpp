@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/expression/tape_engine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calc/expression/built_in_names.h"
@@ -35,19 +36,73 @@ InputRefusal NameTaken(const std::string& name, int column, std::size_t other, s
     return {"Der Name " + Quoted(name) + where + " vergeben", column};
 }
 
+// The names in `node` that stand for a value of the window.
+void CollectWindowNames(const Node& node, std::vector<std::string>& names) {
+    if (node.Kind == NodeKind::Name) {
+        const BuiltInName* const builtIn = FindBuiltIn(node.Text);
+        const bool window =
+            builtIn &&
+            (builtIn->Stands == Meaning::Operand1 || builtIn->Stands == Meaning::Operand2 ||
+             builtIn->Stands == Meaning::Result || builtIn->Stands == Meaning::MemoryLine);
+        if (window)
+            names.push_back(node.Text);
+    }
+    for (const Node& child : node.Children)
+        CollectWindowNames(child, names);
+}
+
+std::vector<std::string> WindowNamesIn(const Node& expression) {
+    std::vector<std::string> names;
+    CollectWindowNames(expression, names);
+    return names;
+}
+
 }  // namespace
 
 TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)) {}
 
-void TapeEngine::SetContext(TapeContext context) {
-    const bool separatorChanged = context.Style.DecimalSeparator != context_.Style.DecimalSeparator;
-    context_ = std::move(context);
+bool TapeEngine::SetContext(TapeContext context) {
+    const NumberStyle& style = context.Style;
+    const bool separatorChanged = style.DecimalSeparator != context_.Style.DecimalSeparator;
+    const bool styleChanged = separatorChanged || style.Kind != context_.Style.Kind ||
+                              style.NormalFormat != context_.Style.NormalFormat;
+    const TapeContext before = std::exchange(context_, std::move(context));
     if (separatorChanged) {
         for (std::size_t i = 0; i < lines_.size(); ++i)
             readings_[i] = Read(lines_[i].Input);
         IndexNames();
     }
-    Recalculate(0);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (styleChanged || ReadsChangedValue(readings_[i], before)) {
+            Recalculate(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TapeEngine::ReadsChangedValue(const Reading& reading, const TapeContext& before) const {
+    const auto changed = [&](std::string_view name) {
+        switch (FindBuiltIn(name)->Stands) {
+            case Meaning::Operand1:
+                return !SameValue(before.Operand1, context_.Operand1);
+            case Meaning::Operand2:
+                return !SameValue(before.Operand2, context_.Operand2);
+            case Meaning::Result:
+                return before.ResultFailed != context_.ResultFailed ||
+                       !SameValue(before.Result, context_.Result);
+            case Meaning::MemoryLine: {
+                const std::size_t index = *MemoryLineNumber(name) - 1;
+                const bool was = index < before.Memory.size();
+                const bool is = index < context_.Memory.size();
+                return was != is ||
+                       (is && !SameValue(before.Memory[index], context_.Memory[index]));
+            }
+            default:
+                return false;
+        }
+    };
+    return std::any_of(reading.WindowNames.begin(), reading.WindowNames.end(), changed);
 }
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
@@ -55,9 +110,10 @@ TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
         ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
         FoldConstants(parsed.Expression);
         std::string echo = Echo(parsed);
-        return {std::move(parsed), std::move(echo), {}};
+        std::vector<std::string> windowNames = WindowNamesIn(parsed.Expression);
+        return {std::move(parsed), std::move(echo), {}, std::move(windowNames)};
     } catch (const InputRefusal& refusal) {
-        return {std::nullopt, {}, refusal};
+        return {std::nullopt, {}, refusal, {}};
     }
 }
 

@@ -21,7 +21,9 @@ public:
 
     const std::vector<TapeLine>& Lines() const { return lines_; }
     const TapeContext& Context() const { return context_; }
-    void SetContext(TapeContext context);
+    // True when lines were recalculated: those from the first one that reads a value of the
+    // window that changed, or all of them for a new display kind or decimal separator.
+    bool SetContext(TapeContext context);
 
     // A typed line for place `index` (a new last line when `insert`), taken only when it reads,
     // its name is free and every name it uses is defined before it.
@@ -37,6 +39,8 @@ private:
         std::optional<ParsedLine> Parsed;
         std::string Echo;
         InputRefusal Problem;
+        // The names of the window's values the line reads: op1, op2, erg, M1..M101.
+        std::vector<std::string> WindowNames;
     };
     Reading Read(std::string_view input) const;
     // Takes the input into line `index` and recalculates from there; `outcome` is the line's
@@ -44,6 +48,7 @@ private:
     void Adopt(std::size_t index, std::string input, Reading reading,
                Evaluation* outcome = nullptr);
     void IndexNames();
+    bool ReadsChangedValue(const Reading& reading, const TapeContext& before) const;
     void Recalculate(std::size_t from);
     // The expression of line `line`, its names resolved against the lines before it.
     Evaluation Evaluate(const Node& expression, std::size_t line) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/phasor/phasor.h"
 
+#include <utility>
+
 #include "core/conversion_register.h"
 
 namespace phasomat::calc {
@@ -73,6 +75,14 @@ Extended Phasor::Phi() const {
     ConversionRegister reg;
     reg.SetRealImag(re_, im_);
     return reg.GetPhi();
+}
+
+bool SameValue(const Phasor& a, const Phasor& b) {
+    const auto bits = [](Extended x) {
+        return std::pair{ExtendedLayout::SignAndExponent(x), ExtendedLayout::Significand(x)};
+    };
+    return bits(a.Re()) == bits(b.Re()) && bits(a.Im()) == bits(b.Im()) &&
+           bits(a.Betrag()) == bits(b.Betrag()) && bits(a.Phi()) == bits(b.Phi());
 }
 
 Phasor Phasor::Completed() const {

@@ -42,6 +42,9 @@ public:
     // The same value with its other pair computed and kept, for a value read many times.
     Phasor Completed() const;
 
+    // The same four numbers to the bit, which is what a listener must see change.
+    friend bool SameValue(const Phasor& a, const Phasor& b);
+
 private:
     Extended re_ = 0;
     Extended im_ = 0;

@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/application_setup.h"
+#include "app/tape/tape_document.h"
 #include "app/widgets/colours.h"
 #include "calc/expression/tape.h"
 #include "tests/app/window_driver.h"
@@ -84,6 +86,7 @@ private slots:
     void typedLineIsEvaluatedAndShownOnTheTape();
     void refusedInputPointsAtItsColumnAndChangesNothing();
     void workedCircuitFollowsAnEditOfItsSource();
+    void sentResultShowsTheLinesTextsAndRecalculatesOnlyWhatReadsIt();
     void keysOfTheInputLineAndTheTape();
     void linesFollowTheWindowsValuesAndDisplayKind();
     void windowGrowsBelowTheFormAndShrinksBack();
@@ -158,9 +161,10 @@ void TapeWindowTest::workedCircuitFollowsAnEditOfItsSource() {
 
     window.SelectLine(2);
     window.PressKeys(Qt::CTRL | Qt::Key_1);
-    // As a dropped result: the components taken, the angle completed as the window does it.
+    // The operand shows what the line shows: the value is taken whole, nothing computed anew.
     QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
-    QCOMPARE(window.driver.Text("Expotential_txt1"), "5,900802 *e^j 317,527397");
+    QCOMPARE(window.driver.Text("Expotential_txt1"), window.Cell(2, TapeModel::Exponential));
+    QCOMPARE(window.Cell(2, TapeModel::Exponential), "5,900802 *e^j -42,472603");
     window.PressKeys(Qt::CTRL | Qt::Key_M);
     QCOMPARE(window.driver.ListLines(), QStringList("Z= " + window.Cell(2, TapeModel::Components) +
                                                     " = 5,900802 *e^j 317,527397   //...I"));
@@ -170,6 +174,37 @@ void TapeWindowTest::workedCircuitFollowsAnEditOfItsSource() {
     window.PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     QCOMPARE(window.Shown(), Expected(FreshTape(edited)));
     QVERIFY(window.driver.Errors().isEmpty());
+}
+
+// Ctrl+1 shows in the operand what the line shows, and the tape recalculates only when a line
+// reads the operand that changed, and then once.
+void TapeWindowTest::sentResultShowsTheLinesTextsAndRecalculatesOnlyWhatReadsIt() {
+    TapeWindow window;
+    window.Open();
+    for (const char* line : {"U = 230<0", "Z = 50 + j31,4", "I = U / Z"}) {
+        window.Enter(line);
+    }
+    QSignalSpy recalculations(window.Tape().Document(), &TapeDocument::ResultsChanged);
+
+    window.SelectLine(2);
+    window.PressKeys(Qt::CTRL | Qt::Key_1);
+    QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
+    QCOMPARE(window.driver.Text("Expotential_txt1"), window.Cell(2, TapeModel::Exponential));
+    QCOMPARE(window.Cell(2, TapeModel::Exponential), "3,895531 *e^j -32,128821");
+    QCOMPARE(recalculations.count(), 0);  // no line reads op1
+
+    window.Enter("P = op1 * 2");
+    recalculations.clear();
+    window.SelectLine(1);
+    window.PressKeys(Qt::CTRL | Qt::Key_1);
+    QCOMPARE(recalculations.count(), 1);
+    QCOMPARE(window.Cell(3, TapeModel::Components), "100,0 +j 62,8");
+
+    recalculations.clear();
+    window.SelectLine(1);
+    window.PressKeys(Qt::CTRL | Qt::Key_1);  // the same value again
+    window.driver.TypeInto("Edit_Real", "7");
+    QCOMPARE(recalculations.count(), 0);
 }
 
 void TapeWindowTest::keysOfTheInputLineAndTheTape() {
