@@ -27,9 +27,9 @@ CalculatorState LoadedState(std::int32_t displayMode) {
     InitialiseOnWindowCreation(state);
     state.DisplayMode = displayMode;
     StartDragComponentGroup(state, {"10", "+", "30"});
-    LoadOperand(state, OperandField::RealImag_txt1, DragSource::Edit_Real, -1);
+    LoadOperand(state, OperandField::Operand1Component, DragSource::ComponentInputReal, -1);
     StartDragExponentialGroup(state, {"5", "+", "30"});
-    LoadOperand(state, OperandField::Expotential_txt2, DragSource::Edit_ZBetrag, -1);
+    LoadOperand(state, OperandField::Operand2Exponential, DragSource::ExponentialInputBetrag, -1);
     return state;
 }
 
@@ -53,9 +53,9 @@ BENCHMARK(BM_Calculation)
 void BM_OperandDrop(benchmark::State& bench) {
     CalculatorState state = LoadedState(static_cast<std::int32_t>(bench.range(0)));
     for (auto _ : bench) {
-        LoadOperand(state, OperandField::RealImag_txt1, DragSource::Edit_Real, -1);
-        benchmark::DoNotOptimize(OperandComponentText(state, OperandField::RealImag_txt1));
-        benchmark::DoNotOptimize(OperandExponentialText(state, OperandField::RealImag_txt1));
+        LoadOperand(state, OperandField::Operand1Component, DragSource::ComponentInputReal, -1);
+        benchmark::DoNotOptimize(OperandComponentText(state, OperandField::Operand1Component));
+        benchmark::DoNotOptimize(OperandExponentialText(state, OperandField::Operand1Component));
     }
     bench.SetLabel(std::string(kDisplayModes[bench.range(0)]));
 }
@@ -68,7 +68,7 @@ void BM_StoreFullMemory(benchmark::State& bench) {
         // Every round fills lines 0..100 again, as drops after "clear_Speicher" do.
         ClearMemoryList(state);
         for (int line = 0; line < MemoryList::kMaxLines; ++line) {
-            AppendToMemoryList(state, DragSource::Edit_Real);
+            AppendToMemoryList(state, DragSource::ComponentInputReal);
         }
         benchmark::DoNotOptimize(state.Memory.Records().data());
     }

@@ -59,11 +59,11 @@ void Keep(CalculatorState& state, const std::optional<PhasorResult>& result) {
 template <typename Texts>
 auto& FieldText(Texts& texts, ResultField field) {
     switch (field) {
-        case ResultField::RealImag_AusTxt:
+        case ResultField::Component:
             return texts.Component;
-        case ResultField::Expotential_AusTxt1:
+        case ResultField::Exponential:
             return texts.Exponential;
-        case ResultField::Expotential_AusTxt2:
+        case ResultField::ShownExponential:
             break;
     }
     return texts.ShownExponential;
@@ -100,11 +100,10 @@ ResultColour ResultFieldColour(const CalculatorState& state) {
 std::string ResultText(const CalculatorState& state, ResultField field) {
     if (state.CalcFailed)
         return "Fehler!";
-    if (field == ResultField::RealImag_AusTxt)
+    if (field == ResultField::Component)
         return ComponentText(StyleOf(state), state.ResultValue);
     // The third field shows the angle brought into range, the second the raw one.
-    const Phasor& value =
-        field == ResultField::Expotential_AusTxt1 ? state.ResultValue : state.ResultShown;
+    const Phasor& value = field == ResultField::Exponential ? state.ResultValue : state.ResultShown;
     return ExponentialText(StyleOf(state), value);
 }
 
@@ -118,7 +117,7 @@ void WriteResultTexts(CalculatorState& state) {
     texts = {};
     for (ResultField field : kResultFieldsInWritingOrder) {
         FieldText(texts, field) = ResultText(state, field);
-        if (field == ResultField::Expotential_AusTxt1 && !state.CalcFailed)
+        if (field == ResultField::Exponential && !state.CalcFailed)
             texts.Angle = NumberText(StyleOf(state), state.ResultValue.Phi());
     }
 }

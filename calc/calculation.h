@@ -8,10 +8,11 @@
 
 namespace phasomat::calc {
 
-enum class ResultField { RealImag_AusTxt, Expotential_AusTxt1, Expotential_AusTxt2 };
-inline constexpr ResultField kResultFieldsInWritingOrder[] = {ResultField::RealImag_AusTxt,
-                                                              ResultField::Expotential_AusTxt1,
-                                                              ResultField::Expotential_AusTxt2};
+// The three result fields: the component form, the exponential form with the angle as
+// computed, and the same with the angle brought into range.
+enum class ResultField { Component, Exponential, ShownExponential };
+inline constexpr ResultField kResultFieldsInWritingOrder[] = {
+    ResultField::Component, ResultField::Exponential, ResultField::ShownExponential};
 
 // The font colours of the result fields: valid, stale, failed.
 enum class ResultColour { Lime, Green, Red };

@@ -5,27 +5,27 @@ namespace phasomat::calc {
 
 SourceKind ClassifySource(DragSource source) {
     switch (source) {
-        case DragSource::Edit_Real:
-        case DragSource::ImagVorzeichen:
-        case DragSource::Edit_Imag:
+        case DragSource::ComponentInputReal:
+        case DragSource::ComponentInputSign:
+        case DragSource::ComponentInputImag:
             return SourceKind::ComponentInputGroup;
-        case DragSource::Edit_ZBetrag:
-        case DragSource::PhiVorzeichen:
-        case DragSource::Edit_Phi:
+        case DragSource::ExponentialInputBetrag:
+        case DragSource::ExponentialInputSign:
+        case DragSource::ExponentialInputPhi:
             return SourceKind::ExponentialInputGroup;
-        case DragSource::RealImag_txt1:
-        case DragSource::Expotential_txt1:
+        case DragSource::Operand1Component:
+        case DragSource::Operand1Exponential:
             return SourceKind::Operand1Fields;
-        case DragSource::RealImag_txt2:
-        case DragSource::Expotential_txt2:
+        case DragSource::Operand2Component:
+        case DragSource::Operand2Exponential:
             return SourceKind::Operand2Fields;
-        case DragSource::RealImag_AusTxt:
+        case DragSource::ResultComponent:
             return SourceKind::ResultComponent;
-        case DragSource::Expotential_AusTxt1:
+        case DragSource::ResultExponential:
             return SourceKind::ResultRawAngle;
-        case DragSource::Expotential_AusTxt2:
+        case DragSource::ResultShownExponential:
             return SourceKind::ResultShownAngle;
-        case DragSource::ListBox1:
+        case DragSource::MemoryList:
             return SourceKind::MemoryList;
         case DragSource::Other:
             break;

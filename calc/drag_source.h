@@ -3,22 +3,23 @@
 
 namespace phasomat::calc {
 
-// The fourteen controls a drag can start from, and anything else.
+// The fourteen places a drag can start from, and anything else: the three fields of each input
+// group, the two fields of each operand, the three result fields and the memory list.
 enum class DragSource {
-    Edit_Real,
-    ImagVorzeichen,
-    Edit_Imag,
-    Edit_ZBetrag,
-    PhiVorzeichen,
-    Edit_Phi,
-    RealImag_txt1,
-    Expotential_txt1,
-    RealImag_txt2,
-    Expotential_txt2,
-    RealImag_AusTxt,
-    Expotential_AusTxt1,
-    Expotential_AusTxt2,
-    ListBox1,
+    ComponentInputReal,
+    ComponentInputSign,
+    ComponentInputImag,
+    ExponentialInputBetrag,
+    ExponentialInputSign,
+    ExponentialInputPhi,
+    Operand1Component,
+    Operand1Exponential,
+    Operand2Component,
+    Operand2Exponential,
+    ResultComponent,
+    ResultExponential,
+    ResultShownExponential,
+    MemoryList,
     Other,
 };
 
@@ -28,9 +29,9 @@ enum class SourceKind {
     ExponentialInputGroup,
     Operand1Fields,
     Operand2Fields,
-    ResultComponent,   // RealImag_AusTxt
-    ResultRawAngle,    // Expotential_AusTxt1
-    ResultShownAngle,  // Expotential_AusTxt2
+    ResultComponent,
+    ResultRawAngle,    // the exponential form with the angle as computed
+    ResultShownAngle,  // the same with the angle brought into range
     MemoryList,
     Other,
 };

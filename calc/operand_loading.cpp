@@ -11,7 +11,7 @@ namespace {
 
 Phasor CalculatorState::*SlotOf(OperandField field) {
     const bool first =
-        field == OperandField::RealImag_txt1 || field == OperandField::Expotential_txt1;
+        field == OperandField::Operand1Component || field == OperandField::Operand1Exponential;
     return first ? &CalculatorState::Operand1 : &CalculatorState::Operand2;
 }
 
@@ -21,7 +21,7 @@ OperandTexts CalculatorState::*TextsOf(OperandField field) {
 }
 
 bool IsComponentForm(OperandField field) {
-    return field == OperandField::RealImag_txt1 || field == OperandField::RealImag_txt2;
+    return field == OperandField::Operand1Component || field == OperandField::Operand2Component;
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 namespace phasomat::calc {
 
 // The four blue operand fields, each a drop target.
-enum class OperandField { RealImag_txt1, Expotential_txt1, RealImag_txt2, Expotential_txt2 };
+enum class OperandField {
+    Operand1Component,
+    Operand1Exponential,
+    Operand2Component,
+    Operand2Exponential,
+};
 
 Phasor& OperandSlot(CalculatorState& state, OperandField field);
 const Phasor& OperandSlot(const CalculatorState& state, OperandField field);

@@ -130,7 +130,6 @@ private:
     void RealImagExpotential_txt1DblClick();
     void RealImagExpotential_txt2DblClick();
     void RealImag_txt1Change();
-    void Edit_RealChange();
     void OperatorClick();
     void ZahlenDarstellungsArtClick();
 

@@ -16,7 +16,6 @@ void Window::BindHandlers() {
     using MouseDownHandler = void (Window::*)(Qt::MouseButton);
 
     const std::pair<EditField*, Handler> changes[] = {
-        {ui_.componentInput.Edit_Real, &Window::Edit_RealChange},
         {ui_.operands.RealImag_txt1, &Window::RealImag_txt1Change},
         {ui_.operands.Expotential_txt1, &Window::RealImag_txt1Change},
         {ui_.operands.RealImag_txt2, &Window::RealImag_txt1Change},
@@ -81,20 +80,20 @@ void Window::BindHandlers() {
 
 void Window::BindDragAndDrop() {
     dragSources_ = {
-        {ui_.componentInput.Edit_Real, DragSource::Edit_Real},
-        {ui_.componentInput.ImagVorzeichen, DragSource::ImagVorzeichen},
-        {ui_.componentInput.Edit_Imag, DragSource::Edit_Imag},
-        {ui_.exponentialInput.Edit_ZBetrag, DragSource::Edit_ZBetrag},
-        {ui_.exponentialInput.PhiVorzeichen, DragSource::PhiVorzeichen},
-        {ui_.exponentialInput.Edit_Phi, DragSource::Edit_Phi},
-        {ui_.operands.RealImag_txt1, DragSource::RealImag_txt1},
-        {ui_.operands.Expotential_txt1, DragSource::Expotential_txt1},
-        {ui_.operands.RealImag_txt2, DragSource::RealImag_txt2},
-        {ui_.operands.Expotential_txt2, DragSource::Expotential_txt2},
-        {ui_.results.RealImag_AusTxt, DragSource::RealImag_AusTxt},
-        {ui_.results.Expotential_AusTxt1, DragSource::Expotential_AusTxt1},
-        {ui_.results.Expotential_AusTxt2, DragSource::Expotential_AusTxt2},
-        {ui_.memory.ListBox1, DragSource::ListBox1},
+        {ui_.componentInput.Edit_Real, DragSource::ComponentInputReal},
+        {ui_.componentInput.ImagVorzeichen, DragSource::ComponentInputSign},
+        {ui_.componentInput.Edit_Imag, DragSource::ComponentInputImag},
+        {ui_.exponentialInput.Edit_ZBetrag, DragSource::ExponentialInputBetrag},
+        {ui_.exponentialInput.PhiVorzeichen, DragSource::ExponentialInputSign},
+        {ui_.exponentialInput.Edit_Phi, DragSource::ExponentialInputPhi},
+        {ui_.operands.RealImag_txt1, DragSource::Operand1Component},
+        {ui_.operands.Expotential_txt1, DragSource::Operand1Exponential},
+        {ui_.operands.RealImag_txt2, DragSource::Operand2Component},
+        {ui_.operands.Expotential_txt2, DragSource::Operand2Exponential},
+        {ui_.results.RealImag_AusTxt, DragSource::ResultComponent},
+        {ui_.results.Expotential_AusTxt1, DragSource::ResultExponential},
+        {ui_.results.Expotential_AusTxt2, DragSource::ResultShownExponential},
+        {ui_.memory.ListBox1, DragSource::MemoryList},
     };
 
     const std::pair<QWidget*, bool (Window::*)(QWidget*)> dragOvers[] = {

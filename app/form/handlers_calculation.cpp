@@ -67,27 +67,27 @@ void Window::PaintResultState() {
 
 EditField* Window::ResultFieldControl(ResultField field) const {
     switch (field) {
-        case ResultField::RealImag_AusTxt:
+        case ResultField::Component:
             return ui_.results.RealImag_AusTxt;
-        case ResultField::Expotential_AusTxt1:
+        case ResultField::Exponential:
             return ui_.results.Expotential_AusTxt1;
-        case ResultField::Expotential_AusTxt2:
+        case ResultField::ShownExponential:
             return ui_.results.Expotential_AusTxt2;
     }
     return ui_.results.RealImag_AusTxt;
 }
 
 void Window::RealImag_txt1DragDrop(QWidget* Source) {
-    DropOnOperand(OperandField::RealImag_txt1, Source);
+    DropOnOperand(OperandField::Operand1Component, Source);
 }
 void Window::Expotential_txt1DragDrop(QWidget* Source) {
-    DropOnOperand(OperandField::Expotential_txt1, Source);
+    DropOnOperand(OperandField::Operand1Exponential, Source);
 }
 void Window::RealImag_txt2DragDrop(QWidget* Source) {
-    DropOnOperand(OperandField::RealImag_txt2, Source);
+    DropOnOperand(OperandField::Operand2Component, Source);
 }
 void Window::Expotential_txt2DragDrop(QWidget* Source) {
-    DropOnOperand(OperandField::Expotential_txt2, Source);
+    DropOnOperand(OperandField::Operand2Exponential, Source);
 }
 
 // Whatever was dropped, both texts of the operand are written anew in the current display
@@ -130,12 +130,12 @@ void Window::ShowOperandTexts(OperandField target) {
 
 EditField* Window::ComponentFieldOf(OperandField operand) const {
     const bool first =
-        operand == OperandField::RealImag_txt1 || operand == OperandField::Expotential_txt1;
+        operand == OperandField::Operand1Component || operand == OperandField::Operand1Exponential;
     return first ? ui_.operands.RealImag_txt1 : ui_.operands.RealImag_txt2;
 }
 
 EditField* Window::ExponentialFieldOf(OperandField operand) const {
     const bool first =
-        operand == OperandField::RealImag_txt1 || operand == OperandField::Expotential_txt1;
+        operand == OperandField::Operand1Component || operand == OperandField::Operand1Exponential;
     return first ? ui_.operands.Expotential_txt1 : ui_.operands.Expotential_txt2;
 }

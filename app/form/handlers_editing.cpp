@@ -72,16 +72,16 @@ void Window::clear_ZBClick() {
 
 void Window::RealImagExpotential_txt1DblClick() {
     ui_.operands.RealImag_txt1->Clear();
-    phasomat::calc::ClearOperandComponents(state_, OperandField::RealImag_txt1);
+    phasomat::calc::ClearOperandComponents(state_, OperandField::Operand1Component);
     ui_.operands.Expotential_txt1->Clear();
-    phasomat::calc::ClearOperandExponential(state_, OperandField::Expotential_txt1);
+    phasomat::calc::ClearOperandExponential(state_, OperandField::Operand1Exponential);
 }
 
 void Window::RealImagExpotential_txt2DblClick() {
     ui_.operands.RealImag_txt2->Clear();
-    phasomat::calc::ClearOperandComponents(state_, OperandField::RealImag_txt2);
+    phasomat::calc::ClearOperandComponents(state_, OperandField::Operand2Component);
     ui_.operands.Expotential_txt2->Clear();
-    phasomat::calc::ClearOperandExponential(state_, OperandField::Expotential_txt2);
+    phasomat::calc::ClearOperandExponential(state_, OperandField::Operand2Exponential);
 }
 
 // A changed operand makes the shown result stale.
@@ -89,9 +89,6 @@ void Window::RealImag_txt1Change() {
     phasomat::calc::MarkResultStale(state_);
     PaintResultState();
 }
-
-// Typing into the inputs marks nothing stale.
-void Window::Edit_RealChange() {}
 
 void Window::OperatorClick() {
     state_.OperatorIndex = ui_.operation.Operator->ItemIndex();

@@ -13,8 +13,8 @@ phasomat::calc::TapeContext FormTapeLink::Context() const {
 }
 
 void FormTapeLink::SendToOperand(int operand, const phasomat::calc::Phasor& value) {
-    form_.LoadShownResult(operand == 1 ? phasomat::calc::OperandField::RealImag_txt1
-                                       : phasomat::calc::OperandField::RealImag_txt2,
+    form_.LoadShownResult(operand == 1 ? phasomat::calc::OperandField::Operand1Component
+                                       : phasomat::calc::OperandField::Operand2Component,
                           value);
 }
 

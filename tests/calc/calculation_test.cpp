@@ -97,7 +97,7 @@ TEST_P(AngleCorrection, IsASingleStepIntoMinus180To180) {
     EXPECT_TRUE(Near(state.ResultValue.Phi(), c.RawPhi, 5e-7));
     EXPECT_TRUE(Near(state.ResultShown.Phi(), c.ShownPhi, 5e-7));
     EXPECT_EQ(state.ResultShown.Betrag(), state.ResultValue.Betrag());
-    EXPECT_EQ(ResultText(state, ResultField::Expotential_AusTxt2), c.ShownText);
+    EXPECT_EQ(ResultText(state, ResultField::ShownExponential), c.ShownText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,12 +146,12 @@ TEST_P(FailedDivision, ShowsFehlerAndZeroesTheResultUntilTheNextCalculation) {
     EXPECT_EQ(state.ResultShown.Betrag(), 0);
     EXPECT_EQ(state.ResultShown.Phi(), 0);
 
-    Load(OperandField::Expotential_txt2, ExponentialInput("2", "+", "0"));
+    Load(OperandField::Operand2Exponential, ExponentialInput("2", "+", "0"));
     Calculate(state);
 
     EXPECT_FALSE(state.CalcFailed);
     EXPECT_EQ(ResultFieldColour(state), ResultColour::Lime);
-    EXPECT_NE(ResultText(state, ResultField::RealImag_AusTxt), "Fehler!");
+    EXPECT_NE(ResultText(state, ResultField::Component), "Fehler!");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,8 +217,8 @@ TEST_F(Calculation, TextFaultIsRaisedByTheFieldThatWritesIt) {
     state.DisplayMode = 1;
 
     EXPECT_EQ(ResultFieldColour(state), ResultColour::Lime);
-    EXPECT_EQ(ResultText(state, ResultField::RealImag_AusTxt), "0,0000E+00 +j 0,0000E+00");
-    for (ResultField field : {ResultField::Expotential_AusTxt1, ResultField::Expotential_AusTxt2}) {
+    EXPECT_EQ(ResultText(state, ResultField::Component), "0,0000E+00 +j 0,0000E+00");
+    for (ResultField field : {ResultField::Exponential, ResultField::ShownExponential}) {
         EXPECT_EQ(FaultMessage([&] { ResultText(state, field); }),
                   "Überlauf bei Fließkommaoperation");
     }

@@ -29,12 +29,12 @@ struct InputDrag {
 };
 
 inline InputDrag ComponentInput(std::string_view re, std::string_view sign, std::string_view im) {
-    return {DragSource::Edit_Real, {re, sign, im}};
+    return {DragSource::ComponentInputReal, {re, sign, im}};
 }
 
 inline InputDrag ExponentialInput(std::string_view betrag, std::string_view sign,
                                   std::string_view phi) {
-    return {DragSource::Edit_ZBetrag, {betrag, sign, phi}};
+    return {DragSource::ExponentialInputBetrag, {betrag, sign, phi}};
 }
 
 // The message of the fault `action` raises, or "no fault".
@@ -89,8 +89,8 @@ protected:
 
     // Operand 1 dropped on its component field, operand 2 on its exponential field, then "=".
     void Compute(const InputDrag& first, std::int32_t operatorIndex, const InputDrag& second) {
-        Load(OperandField::RealImag_txt1, first);
-        Load(OperandField::Expotential_txt2, second);
+        Load(OperandField::Operand1Component, first);
+        Load(OperandField::Operand2Exponential, second);
         state.OperatorIndex = operatorIndex;
         Calculate(state);
     }

@@ -110,11 +110,11 @@ public:
             lines.push_back("case " + std::to_string(i) + ": \"" + Join(first) + "\" \"" +
                             Join(second) + "\"");
             lines.push_back(" operand 1 " + Guarded([&] {
-                                Load(OperandField::RealImag_txt1, first);
+                                Load(OperandField::Operand1Component, first);
                                 return Bits(state.Operand1);
                             }));
             lines.push_back(" operand 2 " + Guarded([&] {
-                                Load(OperandField::Expotential_txt2, second);
+                                Load(OperandField::Operand2Exponential, second);
                                 return Bits(state.Operand2);
                             }));
             for (std::int32_t op = kPlus; op <= kDivide; ++op) {

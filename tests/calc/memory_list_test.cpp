@@ -64,26 +64,28 @@ TEST_P(MemoryRow, StoresTheSourcesValueBehindTheLastLine) {
 INSTANTIATE_TEST_SUITE_P(
     EachSource, MemoryRow,
     ::testing::Values(
-        RowCase{"Edit_Real", DragSource::Edit_Real, {10, 30, kBetrag10And30, kPhi10And30}},
+        RowCase{"Edit_Real", DragSource::ComponentInputReal, {10, 30, kBetrag10And30, kPhi10And30}},
+        RowCase{"ImagVorzeichen",
+                DragSource::ComponentInputSign,
+                {10, 30, kBetrag10And30, kPhi10And30}},
+        RowCase{"Edit_Imag", DragSource::ComponentInputImag, {10, 30, kBetrag10And30, kPhi10And30}},
+        RowCase{"Edit_ZBetrag", DragSource::ExponentialInputBetrag, {4.33012701892_x, 2.5, 5, 30}},
+        RowCase{"PhiVorzeichen", DragSource::ExponentialInputSign, {4.33012701892_x, 2.5, 5, 30}},
+        RowCase{"Edit_Phi", DragSource::ExponentialInputPhi, {4.33012701892_x, 2.5, 5, 30}},
+        RowCase{"RealImag_txt1", DragSource::Operand1Component, {1, 2, 3, 4}},
+        RowCase{"Expotential_txt1", DragSource::Operand1Exponential, {1, 2, 3, 4}},
+        RowCase{"RealImag_txt2", DragSource::Operand2Component, {5, 6, 7, 8}},
+        RowCase{"Expotential_txt2", DragSource::Operand2Exponential, {5, 6, 7, 8}},
+        RowCase{"RealImag_AusTxt", DragSource::ResultComponent, {kCos40, -kSin40, 1, 320}},
+        RowCase{"Expotential_AusTxt1", DragSource::ResultExponential, {kCos40, -kSin40, 1, -400}},
         RowCase{
-            "ImagVorzeichen", DragSource::ImagVorzeichen, {10, 30, kBetrag10And30, kPhi10And30}},
-        RowCase{"Edit_Imag", DragSource::Edit_Imag, {10, 30, kBetrag10And30, kPhi10And30}},
-        RowCase{"Edit_ZBetrag", DragSource::Edit_ZBetrag, {4.33012701892_x, 2.5, 5, 30}},
-        RowCase{"PhiVorzeichen", DragSource::PhiVorzeichen, {4.33012701892_x, 2.5, 5, 30}},
-        RowCase{"Edit_Phi", DragSource::Edit_Phi, {4.33012701892_x, 2.5, 5, 30}},
-        RowCase{"RealImag_txt1", DragSource::RealImag_txt1, {1, 2, 3, 4}},
-        RowCase{"Expotential_txt1", DragSource::Expotential_txt1, {1, 2, 3, 4}},
-        RowCase{"RealImag_txt2", DragSource::RealImag_txt2, {5, 6, 7, 8}},
-        RowCase{"Expotential_txt2", DragSource::Expotential_txt2, {5, 6, 7, 8}},
-        RowCase{"RealImag_AusTxt", DragSource::RealImag_AusTxt, {kCos40, -kSin40, 1, 320}},
-        RowCase{"Expotential_AusTxt1", DragSource::Expotential_AusTxt1, {kCos40, -kSin40, 1, -400}},
-        RowCase{"Expotential_AusTxt2", DragSource::Expotential_AusTxt2, {kCos40, -kSin40, 1, -40}}),
+            "Expotential_AusTxt2", DragSource::ResultShownExponential, {kCos40, -kSin40, 1, -40}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MemoryList, ListDroppedOnItselfStoresNothingEvenWhenFull) {
     for (int lineCount : {0, 101}) {
         state.Memory.Replace(std::vector<MemoryRecord>(static_cast<std::size_t>(lineCount)));
-        EXPECT_FALSE(AppendToMemoryList(state, DragSource::ListBox1));
+        EXPECT_FALSE(AppendToMemoryList(state, DragSource::MemoryList));
         EXPECT_EQ(state.Memory.Count(), lineCount);
     }
 }
@@ -92,14 +94,14 @@ TEST_F(MemoryList, ListDroppedOnItselfStoresNothingEvenWhenFull) {
 TEST_F(MemoryList, HoldsOneHundredAndOneLines) {
     for (int lineCount = 0; lineCount <= 100; ++lineCount) {
         state.Operand1 = {lineCount, 0, 0, 0};
-        ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+        ASSERT_TRUE(AppendToMemoryList(state, DragSource::Operand1Component));
     }
     state.Operand1 = {-1, 0, 0, 0};
 
-    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::RealImag_txt1); }),
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::Operand1Component); }),
               "Bereichsüberschreitung");
     StartDrag(ComponentInput("10", "+", "12.5x"));
-    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::Edit_Imag); }),
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::ComponentInputImag); }),
               "Bereichsüberschreitung");
 
     EXPECT_EQ(state.Memory.At(0).Value.Re(), 0);
@@ -110,7 +112,7 @@ TEST_F(MemoryList, HoldsOneHundredAndOneLines) {
 TEST_F(MemoryList, RejectedInputIsNotStored) {
     StartDrag(ComponentInput("10", "+", "12.5x"));
 
-    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::Edit_Imag); }),
+    EXPECT_EQ(FaultMessage([&] { AppendToMemoryList(state, DragSource::ComponentInputImag); }),
               "„12.5x“ ist keine gültige Zahl");
 
     EXPECT_EQ(state.Memory.Count(), 0);
@@ -119,7 +121,7 @@ TEST_F(MemoryList, RejectedInputIsNotStored) {
 // The text is written in the display kind of the moment, and the line keeps it as written.
 TEST_F(MemoryList, LineShowsBothFormsInTheModeOfTheMoment) {
     StartDrag(ComponentInput("10", "+", "30"));
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Edit_Real));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::ComponentInputReal));
     const Phasor& value = state.Memory.At(0).Value;
 
     EXPECT_EQ(MemoryLineText(state, value), "Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051");
@@ -133,10 +135,10 @@ TEST_F(MemoryList, LineShowsBothFormsInTheModeOfTheMoment) {
 // no lines, so the next store is line 0 again.
 TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     state.Operand1 = {1, 2, 0, 0};
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Operand1Component));
     state.Operand1 = {3, 4, 0, 0};
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
-    EXPECT_FALSE(AppendToMemoryList(state, DragSource::ListBox1));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Operand1Component));
+    EXPECT_FALSE(AppendToMemoryList(state, DragSource::MemoryList));
     LabelMemoryLine(state, 1, "Motor");
 
     EXPECT_EQ(ShownLines(state),
@@ -148,10 +150,10 @@ TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
     ClearMemoryList(state);
     EXPECT_EQ(state.Memory.Count(), 0);
     EXPECT_EQ(FaultMessage([&] {
-                  LoadOperand(state, OperandField::RealImag_txt2, DragSource::ListBox1, 1);
+                  LoadOperand(state, OperandField::Operand2Component, DragSource::MemoryList, 1);
               }),
               "Bereichsüberschreitung");
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Operand1Component));
     EXPECT_EQ(state.Memory.At(0).Value.Re(), 3);
     EXPECT_EQ(state.Memory.Count(), 1);
 }
@@ -161,7 +163,7 @@ TEST_F(MemoryList, LinesAndEntriesChangeTogether) {
 TEST_F(MemoryList, ValueIsStoredAsTheComponentResultWithItsLabel) {
     const Phasor value{3, -4, 99, 99};  // only the components count
     state.ResultValue = value;
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_AusTxt));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::ResultComponent));
     AppendValueToMemoryList(state, value, "I");
     AppendValueToMemoryList(state, value, "");
 
@@ -180,7 +182,7 @@ TEST_F(MemoryList, ValueIsStoredAsTheComponentResultWithItsLabel) {
 
 // A restored list longer than 101 lines is refused before it replaces the list shown.
 TEST_F(MemoryList, RestoreRefusesMoreLinesThanEntries) {
-    ASSERT_TRUE(AppendToMemoryList(state, DragSource::RealImag_txt1));
+    ASSERT_TRUE(AppendToMemoryList(state, DragSource::Operand1Component));
     const std::vector<MemoryRecord> tooMany(102, RecordOfLine("Z= 0,0 +j 0,0 = 0,0 *e^j 0,0", {}));
 
     EXPECT_EQ(FaultMessage([&] { state.Memory.Replace(tooMany); }), "Bereichsüberschreitung");

@@ -12,8 +12,9 @@
 namespace phasomat::calc {
 namespace {
 
-constexpr OperandField kAllFields[] = {OperandField::RealImag_txt1, OperandField::Expotential_txt1,
-                                       OperandField::RealImag_txt2, OperandField::Expotential_txt2};
+constexpr OperandField kAllFields[] = {
+    OperandField::Operand1Component, OperandField::Operand1Exponential,
+    OperandField::Operand2Component, OperandField::Operand2Exponential};
 
 const Phasor& OtherOperand(const CalculatorState& state, OperandField field) {
     return &OperandSlot(state, field) == &state.Operand1 ? state.Operand2 : state.Operand1;
@@ -53,37 +54,37 @@ INSTANTIATE_TEST_SUITE_P(
     EachSourceOfTheGroups, InputGroupDrop,
     ::testing::Values(InputRowCase{"Edit_Real",
                                    ComponentInput("10", "+", "30"),
-                                   DragSource::Edit_Real,
+                                   DragSource::ComponentInputReal,
                                    {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"ImagVorzeichen",
                                    ComponentInput("10", "+", "30"),
-                                   DragSource::ImagVorzeichen,
+                                   DragSource::ComponentInputSign,
                                    {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"Edit_Imag",
                                    ComponentInput("10", "+", "30"),
-                                   DragSource::Edit_Imag,
+                                   DragSource::ComponentInputImag,
                                    {10, 30, 31.6227766016838_x, 71.5650511770780_x},
                                    "10,0 +j 30,0",
                                    "31,622777 *e^j 71,565051"},
                       InputRowCase{"Edit_ZBetrag",
                                    ExponentialInput("5", "+", "30"),
-                                   DragSource::Edit_ZBetrag,
+                                   DragSource::ExponentialInputBetrag,
                                    {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"},
                       InputRowCase{"PhiVorzeichen",
                                    ExponentialInput("5", "+", "30"),
-                                   DragSource::PhiVorzeichen,
+                                   DragSource::ExponentialInputSign,
                                    {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"},
                       InputRowCase{"Edit_Phi",
                                    ExponentialInput("5", "+", "30"),
-                                   DragSource::Edit_Phi,
+                                   DragSource::ExponentialInputPhi,
                                    {4.33012701892_x, 2.5, 5, 30},
                                    "4,330127 +j 2,5",
                                    "5,0 *e^j 30,0"}),
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 using OperandLoading = CalculatorTest;
 
 TEST_F(OperandLoading, WritesTheTextsInTheCurrentDisplayMode) {
-    Load(OperandField::RealImag_txt1, ComponentInput("10", "+", "30"));
+    Load(OperandField::Operand1Component, ComponentInput("10", "+", "30"));
     const struct {
         std::int32_t DisplayMode;
         const char* ComponentText;
@@ -101,22 +102,23 @@ TEST_F(OperandLoading, WritesTheTextsInTheCurrentDisplayMode) {
                  {2, "1,0000E+01 +j 3,0000E+01", "3,1623E+01 *e^j 7,1565E+01"}};
     for (const auto& c : cases) {
         state.DisplayMode = c.DisplayMode;
-        EXPECT_EQ(OperandComponentText(state, OperandField::Expotential_txt1), c.ComponentText);
-        EXPECT_EQ(OperandExponentialText(state, OperandField::RealImag_txt1), c.ExponentialText);
+        EXPECT_EQ(OperandComponentText(state, OperandField::Operand1Exponential), c.ComponentText);
+        EXPECT_EQ(OperandExponentialText(state, OperandField::Operand1Component),
+                  c.ExponentialText);
     }
 }
 
 // A denormal magnitude has no engineering text: the fields must not go on showing the operand
 // that was there before, while "=" computes with the new one.
 TEST_F(OperandLoading, TextsThatCannotBeWrittenLeaveTheOperandsFieldsEmpty) {
-    Load(OperandField::RealImag_txt1, ComponentInput("10", "+", "0"));
-    WriteOperandTexts(state, OperandField::RealImag_txt1);
+    Load(OperandField::Operand1Component, ComponentInput("10", "+", "0"));
+    WriteOperandTexts(state, OperandField::Operand1Component);
     ASSERT_EQ(state.Operand1Texts.Component, "10,0 +j 0,0");
     state.DisplayMode = 1;
 
-    Load(OperandField::Expotential_txt1, ExponentialInput("1e-4940", "+", "30"));
+    Load(OperandField::Operand1Exponential, ExponentialInput("1e-4940", "+", "30"));
 
-    EXPECT_EQ(FaultMessage([&] { WriteOperandTexts(state, OperandField::Expotential_txt1); }),
+    EXPECT_EQ(FaultMessage([&] { WriteOperandTexts(state, OperandField::Operand1Exponential); }),
               "Überlauf bei Fließkommaoperation");
     EXPECT_EQ(state.Operand1Texts.Component, "");
     EXPECT_EQ(state.Operand1Texts.Exponential, "");
@@ -125,12 +127,13 @@ TEST_F(OperandLoading, TextsThatCannotBeWrittenLeaveTheOperandsFieldsEmpty) {
 }
 
 TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
-    Load(OperandField::RealImag_txt1, ExponentialInput("5", "+", "30"));
+    Load(OperandField::Operand1Component, ExponentialInput("5", "+", "30"));
     const Phasor before = state.Operand1;
     for (const InputDrag& drag :
          {ComponentInput("12.5x", "+", "30"), ExponentialInput("5", "+", "12.5x")}) {
         StartDrag(drag);
-        for (OperandField target : {OperandField::RealImag_txt1, OperandField::Expotential_txt1}) {
+        for (OperandField target :
+             {OperandField::Operand1Component, OperandField::Operand1Exponential}) {
             EXPECT_EQ(FaultMessage([&] { LoadOperand(state, target, drag.Source, -1); }),
                       "„12.5x“ ist keine gültige Zahl");
             ExpectSameValue(state.Operand1, before);
@@ -141,7 +144,7 @@ TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
 TEST_F(OperandLoading, ResultBeforeAnyCalculationLoadsZero) {
     for (OperandField target : kAllFields) {
         state.Operand1 = state.Operand2 = {1, 2, 3, 4};
-        LoadOperand(state, target, DragSource::Expotential_AusTxt2, -1);
+        LoadOperand(state, target, DragSource::ResultShownExponential, -1);
         ExpectSameValue(OperandSlot(state, target), {});
     }
 }
@@ -163,8 +166,8 @@ class ResultDrop : public CalculatorTest, public ::testing::WithParamInterface<R
 TEST_P(ResultDrop, TakesThePairOfTheTargetsForm) {
     const ResultRowCase& c = GetParam();
     Compute(c.First, c.Operator, c.Second);
-    for (DragSource source : {DragSource::RealImag_AusTxt, DragSource::Expotential_AusTxt1,
-                              DragSource::Expotential_AusTxt2}) {
+    for (DragSource source : {DragSource::ResultComponent, DragSource::ResultExponential,
+                              DragSource::ResultShownExponential}) {
         SCOPED_TRACE(static_cast<int>(source));
         OperandSlot(state, c.Target) = {};
         LoadOperand(state, c.Target, source, -1);
@@ -181,36 +184,37 @@ INSTANTIATE_TEST_SUITE_P(RawAndShownAngle, ResultDrop,
                                                          ExponentialInput("1", "+", "150"),
                                                          kTimes,
                                                          ExponentialInput("1", "+", "100"),
-                                                         OperandField::Expotential_txt1,
+                                                         OperandField::Operand1Exponential,
                                                          {kCos250, kSin250, 1, 250}},
                                            ResultRowCase{"ComponentTargetRecomputes250",
                                                          ExponentialInput("1", "+", "150"),
                                                          kTimes,
                                                          ExponentialInput("1", "+", "100"),
-                                                         OperandField::RealImag_txt1,
+                                                         OperandField::Operand1Component,
                                                          {kCos250, kSin250, 1, 250}},
                                            ResultRowCase{"ExponentialTargetKeepsRawMinus30",
                                                          ExponentialInput("1", "+", "0"),
                                                          kDivide,
                                                          ExponentialInput("1", "+", "30"),
-                                                         OperandField::Expotential_txt2,
+                                                         OperandField::Operand2Exponential,
                                                          {kCos30, -0.5, 1, -30}},
                                            ResultRowCase{"ComponentTargetRecomputes330",
                                                          ExponentialInput("1", "+", "0"),
                                                          kDivide,
                                                          ExponentialInput("1", "+", "30"),
-                                                         OperandField::RealImag_txt2,
+                                                         OperandField::Operand2Component,
                                                          {kCos30, -0.5, 1, 330}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(OperandLoading, ResultTextsShowTheSlotsOwnAngle) {
     Compute(ExponentialInput("1", "+", "150"), kTimes, ExponentialInput("1", "+", "100"));
-    ASSERT_EQ(ResultText(state, ResultField::Expotential_AusTxt2), "1,0 *e^j -110,0");
+    ASSERT_EQ(ResultText(state, ResultField::ShownExponential), "1,0 *e^j -110,0");
 
-    LoadOperand(state, OperandField::Expotential_txt1, DragSource::Expotential_AusTxt2, -1);
+    LoadOperand(state, OperandField::Operand1Exponential, DragSource::ResultShownExponential, -1);
 
-    EXPECT_EQ(OperandExponentialText(state, OperandField::Expotential_txt1), "1,0 *e^j 250,0");
-    EXPECT_EQ(OperandComponentText(state, OperandField::Expotential_txt1), "-0,34202 +j -0,939693");
+    EXPECT_EQ(OperandExponentialText(state, OperandField::Operand1Exponential), "1,0 *e^j 250,0");
+    EXPECT_EQ(OperandComponentText(state, OperandField::Operand1Exponential),
+              "-0,34202 +j -0,939693");
 }
 
 class MemoryRecall : public CalculatorTest {
@@ -218,27 +222,28 @@ protected:
     // Line 0 holds 10 +j 30, line 1 the result 1 *e^j 250 stored with its angle shown, -110.
     MemoryRecall() {
         StartDrag(ComponentInput("10", "+", "30"));
-        AppendToMemoryList(state, DragSource::Edit_Real);
+        AppendToMemoryList(state, DragSource::ComponentInputReal);
         Compute(ExponentialInput("1", "+", "150"), kTimes, ExponentialInput("1", "+", "100"));
-        AppendToMemoryList(state, DragSource::Expotential_AusTxt2);
+        AppendToMemoryList(state, DragSource::ResultShownExponential);
     }
 };
 
 TEST_F(MemoryRecall, TakesThePairOfTheTargetsFormFromTheSelectedEntry) {
-    LoadOperand(state, OperandField::Expotential_txt2, DragSource::ListBox1, 1);
+    LoadOperand(state, OperandField::Operand2Exponential, DragSource::MemoryList, 1);
     ExpectNearValue(state.Operand2, {kCos250, kSin250, 1, -110}, 5e-12);
 
-    LoadOperand(state, OperandField::RealImag_txt2, DragSource::ListBox1, 1);
+    LoadOperand(state, OperandField::Operand2Component, DragSource::MemoryList, 1);
     ExpectNearValue(state.Operand2, {kCos250, kSin250, 1, 250}, 5e-12);
 
-    LoadOperand(state, OperandField::RealImag_txt1, DragSource::ListBox1, 0);
+    LoadOperand(state, OperandField::Operand1Component, DragSource::MemoryList, 0);
     ExpectNearValue(state.Operand1, {10, 30, 31.6227766016838_x, 71.5650511770780_x}, 5e-13);
 }
 
 TEST_F(MemoryRecall, WithoutSelectionRaisesTheRangeFaultAndChangesNothing) {
     state.Operand1 = {1, 2, 3, 4};
-    for (OperandField target : {OperandField::RealImag_txt1, OperandField::Expotential_txt1}) {
-        EXPECT_EQ(FaultMessage([&] { LoadOperand(state, target, DragSource::ListBox1, -1); }),
+    for (OperandField target :
+         {OperandField::Operand1Component, OperandField::Operand1Exponential}) {
+        EXPECT_EQ(FaultMessage([&] { LoadOperand(state, target, DragSource::MemoryList, -1); }),
                   "Bereichsüberschreitung");
         ExpectSameValue(state.Operand1, {1, 2, 3, 4});
     }
@@ -248,9 +253,9 @@ TEST_F(MemoryRecall, AfterClearingLoadsTheNewEntry) {
     StartDrag(ExponentialInput("5", "+", "30"));
     // "clear_Speicher" left no lines, so the next store is line 0 again.
     ClearMemoryList(state);
-    AppendToMemoryList(state, DragSource::Edit_Phi);
+    AppendToMemoryList(state, DragSource::ExponentialInputPhi);
 
-    LoadOperand(state, OperandField::Expotential_txt1, DragSource::ListBox1, 0);
+    LoadOperand(state, OperandField::Operand1Exponential, DragSource::MemoryList, 0);
 
     ExpectNearValue(state.Operand1, {4.33012701892_x, 2.5, 5, 30}, 5e-12);
 }
@@ -258,8 +263,8 @@ TEST_F(MemoryRecall, AfterClearingLoadsTheNewEntry) {
 TEST_F(OperandLoading, OtherSourcesLoadNothing) {
     state.ResultValue = state.InputValue = {9, 9, 9, 9};
     for (DragSource source :
-         {DragSource::RealImag_txt1, DragSource::Expotential_txt1, DragSource::RealImag_txt2,
-          DragSource::Expotential_txt2, DragSource::Other}) {
+         {DragSource::Operand1Component, DragSource::Operand1Exponential,
+          DragSource::Operand2Component, DragSource::Operand2Exponential, DragSource::Other}) {
         SCOPED_TRACE(static_cast<int>(source));
         // Pairs that disagree show that nothing was completed either.
         state.Operand1 = {1, 2, 3, 4};

@@ -70,8 +70,8 @@ struct WorkedCase {
 class WorkedOperation : public CalculatorTest, public ::testing::WithParamInterface<WorkedCase> {
 protected:
     void Run(const WorkedCase& c) {
-        Load(OperandField::RealImag_txt1, c.First.Drag());
-        Load(OperandField::Expotential_txt2, c.Second.Drag());
+        Load(OperandField::Operand1Component, c.First.Drag());
+        Load(OperandField::Operand2Exponential, c.Second.Drag());
         Calculate(state, c.Op);
     }
 };
@@ -191,7 +191,7 @@ TEST_F(Operations, RootTakesTheAngleIntoMinus180To180First) {
                  {"-", "90", -45},  {"+", "540", 90}, {"+", "720", 0},   {"-", "900", 90},
                  {"+", "1E20", -40}};  // 10^20 is exact, and 280 more than whole turns
     for (const auto& c : cases) {
-        Load(OperandField::Expotential_txt1, ExponentialInput("4", c.Sign, c.Phi));
+        Load(OperandField::Operand1Exponential, ExponentialInput("4", c.Sign, c.Phi));
         Calculate(state, Operation::SquareRoot);
         EXPECT_EQ(state.ResultValue.Betrag(), 2) << c.Sign << c.Phi;
         EXPECT_EQ(state.ResultValue.Phi(), c.RootPhi) << c.Sign << c.Phi;
@@ -203,8 +203,8 @@ TEST_F(Operations, ParallelWithOneZeroOperandIsZero) {
     for (const bool zeroFirst : {true, false}) {
         const InputDrag other = ComponentInput("10", "+", "30");
         const InputDrag zero = ComponentInput("0", "+", "0");
-        Load(OperandField::RealImag_txt1, zeroFirst ? zero : other);
-        Load(OperandField::RealImag_txt2, zeroFirst ? other : zero);
+        Load(OperandField::Operand1Component, zeroFirst ? zero : other);
+        Load(OperandField::Operand2Component, zeroFirst ? other : zero);
         Calculate(state, Operation::Parallel);
         EXPECT_FALSE(state.CalcFailed);
         EXPECT_EQ(ResultTexts(), (Texts{"0,0 +j 0,0", "0,0 *e^j 0,0", "0,0 *e^j 0,0"}));
@@ -224,8 +224,8 @@ class FailedOperation : public CalculatorTest, public ::testing::WithParamInterf
 TEST_P(FailedOperation, ShowsFehlerLikeTheDivisionUntilTheNextCalculation) {
     const FailedCase& c = GetParam();
     Compute(ComponentInput("10", "+", "30"), kTimes, ExponentialInput("5", "+", "30"));
-    Load(OperandField::RealImag_txt1, c.First);
-    Load(OperandField::RealImag_txt2, c.Second);
+    Load(OperandField::Operand1Component, c.First);
+    Load(OperandField::Operand2Component, c.Second);
 
     Calculate(state, c.Op);
 

@@ -98,12 +98,14 @@ void DropOnOperand(CalculatorState& state, const Operand& operand, bool first) {
     const InputGroupTexts texts{operand.First, "+", operand.Second};
     if (operand.Polar) {
         StartDragExponentialGroup(state, texts);
-        LoadOperand(state, first ? OperandField::Expotential_txt1 : OperandField::Expotential_txt2,
-                    DragSource::Edit_ZBetrag, -1);
+        LoadOperand(state,
+                    first ? OperandField::Operand1Exponential : OperandField::Operand2Exponential,
+                    DragSource::ExponentialInputBetrag, -1);
     } else {
         StartDragComponentGroup(state, texts);
-        LoadOperand(state, first ? OperandField::RealImag_txt1 : OperandField::RealImag_txt2,
-                    DragSource::Edit_Real, -1);
+        LoadOperand(state,
+                    first ? OperandField::Operand1Component : OperandField::Operand2Component,
+                    DragSource::ComponentInputReal, -1);
     }
 }
 
@@ -135,8 +137,8 @@ WindowOutcome InWindow(int displayMode, const std::string& separator, const Oper
         }
         outcome.Failed = state.CalcFailed;
         outcome.Value = state.ResultValue;
-        outcome.Component = ResultText(state, ResultField::RealImag_AusTxt);
-        outcome.Exponential = ResultText(state, ResultField::Expotential_AusTxt2);
+        outcome.Component = ResultText(state, ResultField::Component);
+        outcome.Exponential = ResultText(state, ResultField::ShownExponential);
     } catch (const Fault& fault) {
         outcome.Fault = fault.what();
     }
