@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "calc/calculation.h"
 #include "calc/memory_list.h"
 
 namespace phasomat::calc {
 
 namespace {
 
-constexpr std::string_view kComponentJoint = " +j ";
-constexpr std::string_view kExponentialJoint = " *e^j ";
 constexpr std::string_view kMemoryLineStart = "Z= ";
 constexpr std::string_view kMemoryFormsJoint = " = ";
 constexpr std::string_view kFailedResult = "Fehler!";
@@ -132,17 +131,31 @@ std::string SpokenValue(std::string_view text) {
     return SpokenForm(text);
 }
 
-std::string ResultAnnouncement(std::string_view componentText, std::string_view exponentialText) {
-    if (componentText == kFailedResult) {
-        return SpokenValue(componentText);
-    }
-    return "Ergebnis: " + SpokenValue(componentText) + "; " + SpokenValue(exponentialText);
+std::string SpokenForms(const NumberStyle& style, const Phasor& value, std::string_view joint) {
+    const Phasor complete = value.Completed();
+    return SpokenComponents(NumberText(style, complete.Re()), NumberText(style, complete.Im())) +
+           std::string(joint) +
+           SpokenExponential(NumberText(style, complete.Betrag()),
+                             NumberText(style, complete.Phi()));
 }
 
-std::string OperandAnnouncement(int operand, std::string_view componentText,
-                                std::string_view exponentialText) {
-    return "Operand " + std::to_string(operand) + ": " + SpokenValue(componentText) + "; " +
-           SpokenValue(exponentialText);
+std::string SpokenResult(const NumberStyle& style, const Phasor& result, bool failed,
+                         std::string_view joint) {
+    if (failed) {
+        return SpokenValue(kFailedResult);
+    }
+    const Phasor complete = result.Completed();
+    const Phasor shown{complete.Re(), complete.Im(), complete.Betrag(), ShownAngle(complete.Phi())};
+    return SpokenForms(style, shown, joint);
+}
+
+std::string ResultAnnouncement(const NumberStyle& style, const Phasor& result, bool failed) {
+    const std::string words = SpokenResult(style, result, failed, "; ");
+    return failed ? words : "Ergebnis: " + words;
+}
+
+std::string OperandAnnouncement(int operand, const NumberStyle& style, const Phasor& value) {
+    return "Operand " + std::to_string(operand) + ": " + SpokenForms(style, value, "; ");
 }
 
 std::string LinePosition(int line, int lineCount) {

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/phasor/number_style.h"
+#include "calc/phasor/phasor.h"
+
 namespace phasomat::calc {
 
 // The window's texts as a German voice should say them. A voice reads "+j" as a preposition
@@ -21,12 +24,19 @@ std::string SpokenNumber(std::string_view number);
 // and its label), a sign, the failed result "Fehler!". An empty text is "leer".
 std::string SpokenValue(std::string_view text);
 
-// What is said after "=" or an operation: both forms of the result, or the failure.
-std::string ResultAnnouncement(std::string_view componentText, std::string_view exponentialText);
+// A value in words, both forms joined by `joint`, each number written in `style` as the fields
+// write it: from the value, never read back from a text.
+std::string SpokenForms(const NumberStyle& style, const Phasor& value, std::string_view joint);
+// A result the same way, its angle brought into range as the third result field shows it, or
+// the failure.
+std::string SpokenResult(const NumberStyle& style, const Phasor& result, bool failed,
+                         std::string_view joint);
 
-// What is said when an operand (1 or 2) has been loaded.
-std::string OperandAnnouncement(int operand, std::string_view componentText,
-                                std::string_view exponentialText);
+// What is said after "=" or an operation: both forms of the result, or the failure.
+std::string ResultAnnouncement(const NumberStyle& style, const Phasor& result, bool failed);
+
+// What is said when an operand (1 or 2) has been loaded with `value`.
+std::string OperandAnnouncement(int operand, const NumberStyle& style, const Phasor& value);
 
 // "Zeile 2 von 3", for lines counted from 0.
 std::string LinePosition(int line, int lineCount);

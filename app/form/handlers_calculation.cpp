@@ -44,9 +44,8 @@ void Window::WriteResult() {
     }
     ShowResult();
     // The result fields never have the focus when "=" is pressed, so nothing would be heard.
-    const phasomat::calc::ResultTexts& texts = state_.ResultFieldTexts;
     AnnounceToScreenReader(
-        phasomat::calc::ResultAnnouncement(texts.Component, texts.ShownExponential));
+        phasomat::calc::ResultAnnouncement(StyleOf(state_), state_.ResultValue, state_.CalcFailed));
 }
 
 void Window::ShowResult() {
@@ -116,10 +115,9 @@ void Window::WriteOperandTexts(OperandField target) {
     }
     ShowOperandTexts(target);
     // The operand fields seldom have the focus, so a screen reader would not hear them change.
-    const phasomat::calc::OperandTexts& texts = phasomat::calc::WrittenOperandTexts(state_, target);
     const bool first = ComponentFieldOf(target) == ui_.operands.RealImag_txt1;
-    AnnounceToScreenReader(
-        phasomat::calc::OperandAnnouncement(first ? 1 : 2, texts.Component, texts.Exponential));
+    AnnounceToScreenReader(phasomat::calc::OperandAnnouncement(
+        first ? 1 : 2, StyleOf(state_), phasomat::calc::OperandSlot(state_, target)));
 }
 
 void Window::ShowOperandTexts(OperandField target) {

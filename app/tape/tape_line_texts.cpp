@@ -28,25 +28,26 @@ QString InputWithCaret(const QString& input, int column) {
     return input + "\n" + QString(width, ' ') + "^";
 }
 
-QString ResultWords(const TapeLine& line) {
+QString ResultWords(const TapeLine& line, const phasomat::calc::NumberStyle& style) {
     if (line.State == LineState::Refused) {
         return Text(ShownText(line));
     }
-    return Text(phasomat::calc::ResultAnnouncement(line.ComponentText, line.ExponentialText));
+    return Text(
+        phasomat::calc::ResultAnnouncement(style, line.Value, line.State == LineState::Failed));
 }
 
 // Read where the focus is: sentences without semicolons, which a voice may read out.
-QString LineWords(const TapeLine& line, int number) {
+QString LineWords(const TapeLine& line, int number, const phasomat::calc::NumberStyle& style) {
     QString words = QStringLiteral("Zeile %1: %2.").arg(number).arg(Text(line.Input));
     if (!line.Echo.empty()) {
         words += " Gelesen als " + Text(line.Echo) + ".";
     }
     switch (line.State) {
         case LineState::Valid:
-            return words + " Ergebnis: " + Text(phasomat::calc::SpokenValue(line.ComponentText)) +
-                   ", " + Text(phasomat::calc::SpokenValue(line.ExponentialText));
         case LineState::Failed:
-            return words + " Ergebnis: " + Text(phasomat::calc::SpokenValue(line.ComponentText));
+            return words + " Ergebnis: " +
+                   Text(phasomat::calc::SpokenResult(style, line.Value,
+                                                     line.State == LineState::Failed, ", "));
         case LineState::Refused:
             return words + " " + Text(ShownText(line));
     }

@@ -167,7 +167,7 @@ void TapePanel::Submit() {
     input_->clear();
     Select(row);
     // The input line has the focus: the result would not be heard without an announcement.
-    AnnounceToScreenReader(ResultWords(document_.Line(row)));
+    AnnounceToScreenReader(ResultWords(document_.Line(row), document_.Tape().Context().Style));
 }
 
 void TapePanel::EditLine(int row) {

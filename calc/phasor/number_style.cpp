@@ -19,11 +19,11 @@ std::string NumberText(const NumberStyle& style, Extended x) {
 }
 
 std::string ComponentText(const NumberStyle& style, Extended re, Extended im) {
-    return NumberText(style, re) + " +j " + NumberText(style, im);
+    return NumberText(style, re).append(kComponentJoint).append(NumberText(style, im));
 }
 
 std::string ExponentialText(const NumberStyle& style, Extended betrag, Extended phi) {
-    return NumberText(style, betrag) + " *e^j " + NumberText(style, phi);
+    return NumberText(style, betrag).append(kExponentialJoint).append(NumberText(style, phi));
 }
 
 std::string ComponentText(const NumberStyle& style, const Phasor& value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/phasor/phasor.h"
 
@@ -20,6 +21,10 @@ struct NumberStyle {
 // The one rule by which every number is written: with NormalFormat, in engineering notation
 // with five digits, or as "0.0000E+00".
 std::string NumberText(const NumberStyle& style, Extended x);
+// How the two numbers of each form are joined in every text of the program.
+inline constexpr std::string_view kComponentJoint = " +j ";
+inline constexpr std::string_view kExponentialJoint = " *e^j ";
+
 // number + " +j " + number
 std::string ComponentText(const NumberStyle& style, Extended re, Extended im);
 // number + " *e^j " + number

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/extended.h"
+
 namespace phasomat::calc {
 namespace {
 
@@ -48,10 +50,11 @@ TEST(SpokenValue, SaysEveryValueTextInWords) {
 }
 
 TEST(SpokenAnnouncements, NameWhatHappenedInWords) {
-    EXPECT_EQ(ResultAnnouncement("14,330127 +j 32,5", "35,519045 *e^j 66,206023"),
+    const NumberStyle normal;
+    EXPECT_EQ(ResultAnnouncement(normal, {14.330127_x, 32.5_x, 35.519045_x, 66.206023_x}, false),
               "Ergebnis: 14,330127 plus j 32,5; Betrag 35,519045, Winkel 66,206023 Grad");
-    EXPECT_EQ(ResultAnnouncement("Fehler!", "Fehler!"), "Fehler: Division durch null");
-    EXPECT_EQ(OperandAnnouncement(1, "10,0 +j 30,0", "31,622777 *e^j 71,565051"),
+    EXPECT_EQ(ResultAnnouncement(normal, {}, true), "Fehler: Division durch null");
+    EXPECT_EQ(OperandAnnouncement(1, normal, {10, 30, 31.622777_x, 71.565051_x}),
               "Operand 1: 10 plus j 30; Betrag 31,622777, Winkel 71,565051 Grad");
     EXPECT_EQ(StoredAnnouncement(3), "Im Speicher abgelegt, Zeile 3 von 3");
     EXPECT_EQ(SpokenMemoryLine("Z= 7,0 +j 0,0 = 7,0 *e^j 0,0", 1, 2),
