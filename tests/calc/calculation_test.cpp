@@ -224,5 +224,21 @@ TEST_F(Calculation, TextFaultIsRaisedByTheFieldThatWritesIt) {
     }
 }
 
+// Kept for the fields: the one that could not be written and those after it stay empty rather
+// than showing the result before.
+TEST_F(Calculation, WrittenTextsEndEmptyAtTheFieldThatCannotBeWritten) {
+    Calculate(state);
+    WriteResultTexts(state);
+    ASSERT_EQ(state.ResultFieldTexts.ShownExponential, "0,0 *e^j 0,0");
+    Compute(ExponentialInput("1e-2470", "+", "1e21"), kTimes,
+            ExponentialInput("1e-2470", "+", "0"));
+    state.DisplayMode = 1;
+
+    EXPECT_EQ(FaultMessage([&] { WriteResultTexts(state); }), "Überlauf bei Fließkommaoperation");
+    EXPECT_EQ(state.ResultFieldTexts.Component, "0,0000E+00 +j 0,0000E+00");
+    EXPECT_EQ(state.ResultFieldTexts.Exponential, "");
+    EXPECT_EQ(state.ResultFieldTexts.ShownExponential, "");
+}
+
 }  // namespace
 }  // namespace phasomat::calc

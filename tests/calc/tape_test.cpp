@@ -144,6 +144,38 @@ TEST(Tape, TheWindowsValuesAndDisplayKindComeFromItsContext) {
               "'erg' hat keinen Wert: das Ergebnis zeigt „Fehler!“ (Spalte 1)");
 }
 
+// A change of the window recalculates from the first line that reads what changed, and not at
+// all when no line reads it; a value computed again to the same bits is no change.
+TEST(Tape, TheWindowsChangesRecalculateOnlyTheLinesThatReadThem) {
+    CalculatorState state;
+    InitialiseOnWindowCreation(state);
+    const MemoryRecord one{{1, 0, 1, 0}, "Z= 1,0 +j 0,0 = 1,0 *e^j 0,0", ""};
+    const MemoryRecord two{{2, 0, 2, 0}, "Z= 2,0 +j 0,0 = 2,0 *e^j 0,0", ""};
+    state.Memory.Replace({one, one});
+    Tape tape(ContextOf(state));
+    ASSERT_FALSE(tape.Append("U = 230∠0"));
+    ASSERT_FALSE(tape.Append("U * op1 + M2"));
+
+    state.Operand2 = {3, 4, 5, 53};
+    EXPECT_FALSE(tape.SetContext(ContextOf(state)));
+    state.Operand1 = Phasor::FromComponents(2, 0).Completed();
+    EXPECT_TRUE(tape.SetContext(ContextOf(state)));
+    EXPECT_EQ(tape.Lines()[1].ComponentText, "461,0 +j 0,0");
+    state.Operand1 = Phasor::FromComponents(2, 0).Completed();
+    EXPECT_FALSE(tape.SetContext(ContextOf(state)));
+
+    state.Memory.Replace({two, one});
+    EXPECT_FALSE(tape.SetContext(ContextOf(state)));  // M1 is read by no line
+    state.Memory.Replace({two, two});
+    EXPECT_TRUE(tape.SetContext(ContextOf(state)));
+    EXPECT_EQ(tape.Lines()[1].ComponentText, "462,0 +j 0,0");
+    state.Memory.Replace({two});
+    EXPECT_TRUE(tape.SetContext(ContextOf(state)));
+    EXPECT_EQ(tape.Lines()[1].State, LineState::Refused);  // no second memory line any more
+    state.DisplayMode = 2;
+    EXPECT_TRUE(tape.SetContext(ContextOf(state)));
+}
+
 TEST(Tape, ALoadedTapeKeepsLinesThatNoLongerReadAndIsLimitedTo10000Lines) {
     Tape tape;
     tape.Load({"A = 1.000", "A = 2", "A + 1"});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "core/extended_bits.h"
 #include "core/fault.h"
 
 namespace phasomat {
@@ -75,6 +76,17 @@ TEST(ConversionRegister, MagnitudeAndAngleToComponents) {
     reg.SetBetragPhi(-5, 0);  // a negative magnitude is used as it comes
     EXPECT_EQ(reg.GetReal(), -5);
     EXPECT_EQ(reg.GetImag(), 0);
+}
+
+// Both components at once are the two read one by one, to the bit.
+TEST(ConversionRegister, ComponentsTogetherAreTheComponentsOneByOne) {
+    for (const Extended phi : {0.0_x, -0.0_x, 30.0_x, -179.99_x, 1e-3000_x, 720.5_x, 1e25_x}) {
+        ConversionRegister reg;
+        reg.SetBetragPhi(7.25_x, phi);
+        const ConversionRegister::Components both = reg.GetComponents();
+        EXPECT_EQ(BitsOf(both.Re), BitsOf(reg.GetReal())) << phi;
+        EXPECT_EQ(BitsOf(both.Im), BitsOf(reg.GetImag())) << phi;
+    }
 }
 
 TEST(ConversionRegister, AnglesBeyondTwoToTheSixtyThirdRadiansGiveZero) {
