@@ -16,7 +16,9 @@ inline std::vector<calc::MemoryRecord> FullMemoryList() {
     for (int i = 0; i < calc::MemoryList::kMaxLines; ++i) {
         const Extended real = checked::Add(i, 0.5);
         const calc::Phasor value = calc::Phasor::FromComponents(real, 30 - i).Completed();
-        const std::string label = "Z" + std::to_string(i + 1) + "  Motor" + std::to_string(i + 1);
+        // Appended piece by piece: GCC 12 warns falsely about "Z" + std::string at -O3.
+        std::string label = "Z";
+        label.append(std::to_string(i + 1)).append("  Motor").append(std::to_string(i + 1));
         state.Memory.Append({value, calc::MemoryLineText(state, value), label});
     }
     return state.Memory.Records();

@@ -19,13 +19,17 @@ QString ProgramSettingsPath() {
 
 ProgramSettings::ProgramSettings() : settings_(ProgramSettingsPath(), QSettings::IniFormat) {}
 
+void ProgramSettings::Write(const QString& key, const QVariant& value) {
+    settings_.setValue(key, value);
+    settings_.sync();
+}
+
 bool ProgramSettings::KeepsList() const {
     return settings_.value(kKeepListKey, true).toBool();
 }
 
 void ProgramSettings::SetKeepsList(bool keep) {
-    settings_.setValue(kKeepListKey, keep);
-    settings_.sync();
+    Write(kKeepListKey, keep);
 }
 
 bool ProgramSettings::TapeShown() const {
@@ -33,8 +37,7 @@ bool ProgramSettings::TapeShown() const {
 }
 
 void ProgramSettings::SetTapeShown(bool shown) {
-    settings_.setValue(kTapeShownKey, shown);
-    settings_.sync();
+    Write(kTapeShownKey, shown);
 }
 
 bool ProgramSettings::TapeFloating() const {
@@ -42,8 +45,7 @@ bool ProgramSettings::TapeFloating() const {
 }
 
 void ProgramSettings::SetTapeFloating(bool floating) {
-    settings_.setValue(kTapeFloatingKey, floating);
-    settings_.sync();
+    Write(kTapeFloatingKey, floating);
 }
 
 QByteArray ProgramSettings::TapeGeometry() const {
@@ -51,6 +53,5 @@ QByteArray ProgramSettings::TapeGeometry() const {
 }
 
 void ProgramSettings::SetTapeGeometry(const QByteArray& geometry) {
-    settings_.setValue(kTapeGeometryKey, geometry);
-    settings_.sync();
+    Write(kTapeGeometryKey, geometry);
 }

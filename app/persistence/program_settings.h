@@ -24,5 +24,8 @@ public:
     void SetTapeGeometry(const QByteArray& geometry);
 
 private:
+    // Each change is on disk at once, so that a killed program loses none.
+    void Write(const QString& key, const QVariant& value);
+
     QSettings settings_;
 };

@@ -40,20 +40,14 @@ Phasor Phasor::FromExponential(Extended betrag, Extended phi) {
     return value;
 }
 
+// Sine and cosine cost together about what one costs alone, so a component read alone is
+// computed with its partner.
 Extended Phasor::Re() const {
-    if (complete_ || madeFrom_ == PhasorForm::Components)
-        return re_;
-    ConversionRegister reg;
-    reg.SetBetragPhi(betrag_, phi_);
-    return reg.GetReal();
+    return Components().Re;
 }
 
 Extended Phasor::Im() const {
-    if (complete_ || madeFrom_ == PhasorForm::Components)
-        return im_;
-    ConversionRegister reg;
-    reg.SetBetragPhi(betrag_, phi_);
-    return reg.GetImag();
+    return Components().Im;
 }
 
 Phasor::ComponentPair Phasor::Components() const {
