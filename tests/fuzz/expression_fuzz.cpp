@@ -113,7 +113,7 @@ void CheckTape(const std::vector<std::string>& inputs, std::string_view separato
                int displayMode) {
     calc::TapeContext context;
     context.Style.DecimalSeparator = std::string(separator);
-    context.Style.Kind = static_cast<DisplayKind>(displayMode);
+    context.Style.Kind = static_cast<calc::DisplayKind>(displayMode);
     Tape tape(context);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const std::optional<calc::InputRefusal> refusal = tape.Append(inputs[i]);
