@@ -11,7 +11,9 @@ struct FormChanges {
     bool Operands = false;     // a value or a text of operand 1 or 2
     bool Result = false;       // the result's value, texts or state (valid, stale, failed)
     bool Operation = false;    // the operator chosen
-    bool DisplayKind = false;  // how numbers are written from now on
+    // How numbers are written from now on. Only the display kind can change: the pattern of
+    // "Normal" and the decimal separator are set once, when the window is made.
+    bool DisplayKind = false;
     bool MemoryList = false;   // a line stored, labelled or cleared
 
     bool Any() const { return Operands || Result || Operation || DisplayKind || MemoryList; }

@@ -5,6 +5,7 @@
 #include "calc/input_group.h"
 #include "calc/phasor/number_style.h"
 #include "calc/value_completion.h"
+#include "core/fault.h"
 
 namespace phasomat::calc {
 namespace {
@@ -22,6 +23,31 @@ OperandTexts CalculatorState::*TextsOf(OperandField field) {
 
 bool IsComponentForm(OperandField field) {
     return field == OperandField::Operand1Component || field == OperandField::Operand2Component;
+}
+
+void LoadFromSource(CalculatorState& state, OperandField target, DragSource source,
+                    int selectedLine) {
+    switch (ClassifySource(source)) {
+        case SourceKind::ComponentInputGroup:
+            LoadComponents(OperandSlot(state, target), DraggedInput(state));
+            break;
+        case SourceKind::ExponentialInputGroup:
+            LoadExponential(OperandSlot(state, target), DraggedInput(state));
+            break;
+        case SourceKind::ResultComponent:
+        case SourceKind::ResultRawAngle:
+        case SourceKind::ResultShownAngle:
+            LoadOperandValue(state, target, state.ResultValue);
+            break;
+        case SourceKind::MemoryList:
+            LoadOperandValue(state, target, state.Memory.At(selectedLine).Value);
+            break;
+        case SourceKind::Operand1Fields:
+        case SourceKind::Operand2Fields:
+        case SourceKind::Other:
+            // Nothing is loaded; the caller still rewrites the texts in the current mode.
+            break;
+    }
 }
 
 }  // namespace
@@ -52,26 +78,14 @@ const Phasor& OperandSlot(const CalculatorState& state, OperandField field) {
 }
 
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine) {
-    switch (ClassifySource(source)) {
-        case SourceKind::ComponentInputGroup:
-            LoadComponents(OperandSlot(state, target), DraggedInput(state));
-            break;
-        case SourceKind::ExponentialInputGroup:
-            LoadExponential(OperandSlot(state, target), DraggedInput(state));
-            break;
-        case SourceKind::ResultComponent:
-        case SourceKind::ResultRawAngle:
-        case SourceKind::ResultShownAngle:
-            LoadOperandValue(state, target, state.ResultValue);
-            break;
-        case SourceKind::MemoryList:
-            LoadOperandValue(state, target, state.Memory.At(selectedLine).Value);
-            break;
-        case SourceKind::Operand1Fields:
-        case SourceKind::Operand2Fields:
-        case SourceKind::Other:
-            // Nothing is loaded; the caller still rewrites the texts in the current mode.
-            break;
+    const Phasor before = OperandSlot(state, target);
+    try {
+        LoadFromSource(state, target, source, selectedLine);
+    } catch (const Fault&) {
+        // A completion that failed left parts of the new value: the old texts no longer show it.
+        if (!SameValue(before, OperandSlot(state, target)))
+            WrittenOperandTexts(state, target) = {};
+        throw;
     }
 }
 

@@ -22,7 +22,8 @@ const Phasor& OperandSlot(const CalculatorState& state, OperandField field);
 // A drop on an operand field: loads the field's operand from the source (input group, result,
 // selected memory line; anything else loads nothing) and completes it in both forms.
 // `selectedLine` is the memory list's selected index, -1 for none; it is range-tested before
-// anything is read. The caller then writes OperandComponentText and OperandExponentialText.
+// anything is read. The caller then writes the operand's texts (WriteOperandTexts). A fault
+// that leaves parts of a new value empties the texts kept for the operand.
 void LoadOperand(CalculatorState& state, OperandField target, DragSource source, int selectedLine);
 // A result shown elsewhere (a line of the Rechenstreifen) sent to operand `target`: the operand
 // takes the value whole, its angle brought into range as the third result field shows it, so

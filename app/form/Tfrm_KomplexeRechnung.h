@@ -50,22 +50,21 @@ public:
     void PasteAsNumber();
 
     // The memory list as a whole, for keeping it across runs and exporting it: calc's records
-    // of its lines, their restoring at start (the range fault for more than 101, before
-    // anything changes), and a signal after every change of the list (a store by drop or key,
-    // a label, a clear).
+    // of its lines and their restoring at start (the range fault for more than 101, before
+    // anything changes); Changed tells of every change of the list.
     const std::vector<phasomat::calc::MemoryRecord>& MemoryLines() const {
         return state_.Memory.Records();
     }
     void RestoreMemoryLines(std::vector<phasomat::calc::MemoryRecord> lines);
 
-    // For the phasor diagram (app/diagram): what it shows now, from the values and from the
-    // fields' texts and colours as they are shown.
+    // For the phasor diagram (app/diagram): what it shows now, from the calculator's values,
+    // the texts kept for its fields and its result's state.
     phasomat::diagram::DiagramInput DiagramContent() const;
 
     // For the Rechenstreifen (app/tape): the calculator's values as they are now, read only
-    // (the memory list's lines in its Memory); a value loaded into an operand as a dropped
-    // result loads it; a value stored as a new line of the memory list as a dropped result is,
-    // labelled as "Merker" labels it. A fault is shown as the window shows it.
+    // (the memory list's lines in its Memory); a line's result loaded into an operand whole,
+    // showing the line's texts; a value stored as a new line of the memory list as a dropped
+    // result is, labelled as "Merker" labels it. A fault is shown as the window shows it.
     const phasomat::calc::CalculatorState& State() const { return state_; }
     void LoadShownResult(phasomat::calc::OperandField target, const phasomat::calc::Phasor& value);
     void StoreInMemoryList(const phasomat::calc::Phasor& value, const std::string& label);

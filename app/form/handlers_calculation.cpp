@@ -92,8 +92,13 @@ void Window::Expotential_txt2DragDrop(QWidget* Source) {
 // Whatever was dropped, both texts of the operand are written anew in the current display
 // kind; an unchanged text raises no change notification.
 void Window::DropOnOperand(OperandField target, QWidget* source) {
-    phasomat::calc::LoadOperand(state_, target, DragSourceOf(source),
-                                ui_.memory.ListBox1->SelectedIndex());
+    try {
+        phasomat::calc::LoadOperand(state_, target, DragSourceOf(source),
+                                    ui_.memory.ListBox1->SelectedIndex());
+    } catch (const phasomat::Fault&) {
+        ShowOperandTexts(target);
+        throw;
+    }
     WriteOperandTexts(target);
 }
 

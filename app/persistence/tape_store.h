@@ -26,7 +26,7 @@ public:
 
     QString FilePath() const { return file_.FilePath(); }
     // The program's settings, where the tape's place on the screen is kept.
-    ProgramSettings& Settings() const { return keeping_.Settings(); }
+    ProgramSettings& Settings() { return keeping_.Settings(); }
 
 private:
     MemoryStore& keeping_;

@@ -15,7 +15,7 @@ public:
     virtual ~TapeWindowLink() = default;
 
     virtual phasomat::calc::TapeContext Context() const = 0;
-    // As a drop of a result on operand 1 or 2 (`operand`) loads it.
+    // Operand 1 or 2 (`operand`) takes the value whole and shows the line's texts.
     virtual void SendToOperand(int operand, const phasomat::calc::Phasor& value) = 0;
     // A new line of the memory list, labelled as "Merker" labels it.
     virtual void SendToMemoryList(const phasomat::calc::Phasor& value, const QString& label) = 0;

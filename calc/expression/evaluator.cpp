@@ -226,8 +226,9 @@ void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLi
     try {
         const Phasor value = evaluation.Value.Completed();
         line.ComponentText = ComponentText(style, value);
+        const std::string betrag = NumberText(style, value.Betrag());
         line.AngleText = NumberText(style, ShownAngle(value.Phi()));
-        line.ExponentialText = NumberText(style, value.Betrag()) + " *e^j " + line.AngleText;
+        line.ExponentialText = betrag + std::string(kExponentialJoint) + line.AngleText;
         line.Value = value;
     } catch (const Fault& fault) {
         line.State = LineState::Refused;

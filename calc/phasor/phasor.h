@@ -37,7 +37,6 @@ public:
     ComponentPair Components() const;
     Extended Betrag() const;
     Extended Phi() const;
-    PhasorForm MadeFrom() const { return madeFrom_; }
 
     // The same value with its other pair computed and kept, for a value read many times.
     Phasor Completed() const;

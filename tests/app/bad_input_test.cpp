@@ -204,6 +204,17 @@ void BadInputTest::showsTheFaultAndChangesNothingElse_data() {
         << BothOperandsAt("1e4932") << Click("Berechnen") << kOverflow << Changes{};
     QTest::newRow("product overflows") << BothOperandsAt("1e3000") + Steps{Choose("Operator", "*")}
                                        << Click("Berechnen") << kOverflow << Changes{};
+    QTest::newRow("result whose components overflow dropped on an operand empties it")
+        << Steps{Type("Edit_ZBetrag", "1e3000"),
+                 Type("Edit_Phi", "30"),
+                 Drag("Edit_ZBetrag", "Expotential_txt1"),
+                 Type("Edit_ZBetrag", "1"),
+                 Type("Edit_Phi", "0"),
+                 Drag("Edit_ZBetrag", "Expotential_txt2"),
+                 Choose("Operator", "*"),
+                 Click("Berechnen"),
+                 Drag("Edit_Real", "RealImag_txt1")}
+        << Drag("RealImag_AusTxt", "RealImag_txt1") << kOverflow << Operand1("", "");
     QTest::newRow("magnitude of the sum overflows")
         << Steps{Type("Edit_ZBetrag", "1e3000"), Type("Edit_Phi", "0"),
                  Drag("Edit_ZBetrag", "Expotential_txt1")}

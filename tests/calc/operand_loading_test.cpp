@@ -126,6 +126,33 @@ TEST_F(OperandLoading, TextsThatCannotBeWrittenLeaveTheOperandsFieldsEmpty) {
     EXPECT_NE(state.Operand1.Betrag(), 0);
 }
 
+// 10^3000 at 30 degrees is a result, but its components' squares overflow when it is dropped on
+// a component field: the operand keeps the parts computed, so its old texts must go.
+TEST_F(OperandLoading, ACompletionThatFailsLeavesTheOperandsFieldsEmpty) {
+    Load(OperandField::Operand1Component, ComponentInput("10", "+", "0"));
+    WriteOperandTexts(state, OperandField::Operand1Component);
+    state.ResultValue = Phasor::FromExponential(1e3000_x, 30).Completed();
+
+    EXPECT_EQ(FaultMessage([&] {
+                  LoadOperand(state, OperandField::Operand1Component, DragSource::ResultComponent,
+                              -1);
+              }),
+              "Überlauf bei Fließkommaoperation");
+    EXPECT_EQ(state.Operand1Texts.Component, "");
+    EXPECT_EQ(state.Operand1Texts.Exponential, "");
+
+    // A drop refused before anything is loaded leaves the texts as they are.
+    Load(OperandField::Operand2Component, ComponentInput("10", "+", "0"));
+    WriteOperandTexts(state, OperandField::Operand2Component);
+    StartDrag(ComponentInput("12.5x", "+", "0"));
+    EXPECT_NE(FaultMessage([&] {
+                  LoadOperand(state, OperandField::Operand2Component,
+                              DragSource::ComponentInputReal, -1);
+              }),
+              "no fault");
+    EXPECT_EQ(state.Operand2Texts.Component, "10,0 +j 0,0");
+}
+
 TEST_F(OperandLoading, InputOfARejectedDragIsRefusedAndNothingChanges) {
     Load(OperandField::Operand1Component, ExponentialInput("5", "+", "30"));
     const Phasor before = state.Operand1;

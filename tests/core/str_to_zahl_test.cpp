@@ -109,7 +109,6 @@ TEST(StrToZahl, ValuesBelowTheRangeBecomeZero) {
     });
 }
 
-// The field texts use "," or "." whatever the process locale says.
 // Short texts are read without a decimal conversion: every one must still be the correctly
 // rounded value, which the decimal conversion gives.
 TEST(StrToZahl, ShortTextsAreReadAsTheDecimalConversionReadsThem) {
@@ -127,6 +126,7 @@ TEST(StrToZahl, ShortTextsAreReadAsTheDecimalConversionReadsThem) {
     }
 }
 
+// The field texts use "," or "." whatever the process locale says.
 TEST(StrToZahl, IgnoresTheProcessLocale) {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale installed";
