@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form/window_layout.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -123,8 +124,17 @@ std::vector<ControlRow> ControlTable(FormControls& controls) {
 
 #undef CONTROL
 
+// The named family where it is installed, else its substitute straight away: asked for a
+// missing family, Qt searches fontconfig for that family's fallbacks before it turns to the
+// substitutes, a search that took a fifteenth of a start.
+QString InstalledFamily(const char* family) {
+    static const QStringList installed = QFontDatabase::families();
+    const QString named = QString::fromUtf8(family);
+    return installed.contains(named, Qt::CaseInsensitive) ? named : QFont::substitute(named);
+}
+
 QFont FontOf(const FontSpec& face) {
-    QFont font(face.family);
+    QFont font(InstalledFamily(face.family));
     font.setPixelSize(face.pixelSize);
     font.setBold(face.bold);
     return font;

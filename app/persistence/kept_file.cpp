@@ -30,20 +30,25 @@ KeptFile::KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts te
 }
 
 void KeptFile::Open(const Reader& read) {
+    Settle(Read(read));
+}
+
+QString KeptFile::Read(const Reader& read) const {
     QFile file(filePath_);
     if (!file.exists()) {
-        return;
+        return {};
     }
-    QString problem;
     // Checked before reading, so that an absurd file is never taken into memory.
     if (file.size() > maxBytes_) {
-        problem = QStringLiteral("die Datei ist zu groß");
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(file.errorString());
-    } else {
-        problem = read(file.readAll());
+        return QStringLiteral("die Datei ist zu groß");
     }
-    file.close();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(file.errorString());
+    }
+    return read(file.readAll());
+}
+
+void KeptFile::Settle(const QString& problem) {
     if (problem.isEmpty()) {
         return;
     }

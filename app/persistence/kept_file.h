@@ -32,6 +32,10 @@ public:
     // window that does not hold the lock, left alone and kept from being written. The writer
     // replaces the file whole, so reading needs no lock; only setting a file aside claims it.
     void Open(const Reader& read);
+    // Open in two steps: Read gives why the file is unusable, or nothing, and touches nothing
+    // but the file, so it may run on any thread; Settle then deals with what Read gave.
+    QString Read(const Reader& read) const;
+    void Settle(const QString& problem);
     // Becomes the one window that writes the file, or says that another window keeps it, and
     // then this one saves nothing. Once; apart from Open, since taking the lock waits for the
     // disk (the lock file is synced), which a start should not.

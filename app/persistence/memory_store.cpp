@@ -28,22 +28,33 @@ KeptFileTexts MemoryListTexts() {
 
 MemoryStore::MemoryStore(ErrorDisplay& messages)
     : file_(messages, QStringLiteral("speicher"), MemoryListTexts(),
-            static_cast<qint64>(phasomat::calc::kMaxSavedListBytes)) {}
+            static_cast<qint64>(phasomat::calc::kMaxSavedListBytes)) {
+    if (KeepsList()) {
+        reading_ = std::async(std::launch::async, [this] { return ReadList(file_); });
+    }
+}
+
+MemoryStore::Reading MemoryStore::ReadList(const KeptFile& file) {
+    Reading list;
+    list.problem = file.Read([&list](const QByteArray& text) {
+        phasomat::calc::SavedListReading reading =
+            phasomat::calc::ReadSavedList(std::string_view(text.constData(), text.size()));
+        if (reading.Problem.empty()) {
+            list.lines = std::move(reading.Lines);
+        }
+        return QString::fromStdString(reading.Problem);
+    });
+    return list;
+}
 
 std::vector<phasomat::calc::MemoryRecord> MemoryStore::Open() {
     if (!KeepsList()) {
         return {};
     }
-    std::vector<phasomat::calc::MemoryRecord> lines;
-    file_.Open([&lines](const QByteArray& text) {
-        phasomat::calc::SavedListReading reading =
-            phasomat::calc::ReadSavedList(std::string_view(text.constData(), text.size()));
-        if (reading.Problem.empty()) {
-            lines = std::move(reading.Lines);
-        }
-        return QString::fromStdString(reading.Problem);
-    });
-    return lines;
+    // Read here when keeping was turned on after the store was made, or Open comes again.
+    Reading list = reading_.valid() ? reading_.get() : ReadList(file_);
+    file_.Settle(list.problem);
+    return std::move(list.lines);
 }
 
 void MemoryStore::ClaimList() {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "app/messages/error_display.h"
@@ -17,10 +18,11 @@
 // `messages`, in German.
 class MemoryStore {
 public:
+    // Starts reading the saved list on a worker thread, which the window is built beside.
     explicit MemoryStore(ErrorDisplay& messages);
 
-    // At start: the saved list, when the list is kept and its file can be read. An unreadable
-    // file is moved aside and the list starts empty.
+    // At start: the saved list as its file was when the store was made, when the list is kept
+    // and the file can be read. An unreadable file is moved aside and the list starts empty.
     std::vector<phasomat::calc::MemoryRecord> Open();
     // Once the window is on the screen: becomes the one window that saves the list, or says
     // that another window keeps it, and then this one reads it but saves nothing.
@@ -41,7 +43,15 @@ public:
     ProgramSettings& Settings() { return settings_; }
 
 private:
+    struct Reading {
+        std::vector<phasomat::calc::MemoryRecord> lines;
+        QString problem;  // empty when the lines were read or there is no file
+    };
+    static Reading ReadList(const KeptFile& file);
+
     ProgramSettings settings_;
     KeptFile file_;
     std::vector<std::function<void(bool)>> followers_;
+    // Last, so that the worker has ended before the file it reads goes.
+    std::future<Reading> reading_;
 };
