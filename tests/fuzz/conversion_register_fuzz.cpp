@@ -137,7 +137,9 @@ void CheckPolar(const Register& reg, long double betrag, long double phi,
     // Components far below the smallest normal lose their digits.
     if (std::fabs(phi) >= kTrigExactBelow || std::fabs(betrag) < 1e-4900L)
         return;
-    Require(std::fabs(std::hypot(*re, *im) - std::fabs(betrag)) <= 8 * kEpsilon * std::fabs(betrag),
+    // Halved, so that the magnitude of components of the largest Betrag cannot round beyond it.
+    const long double half = std::fabs(betrag) / 2;
+    Require(std::fabs(std::hypot(*re / 2, *im / 2) - half) <= 8 * kEpsilon * half,
             "components keep the magnitude", describe);
 }
 
