@@ -102,9 +102,15 @@ void KeptFile::Remove() {
     failing_ = false;
 }
 
+// Whoever holds the lock is the only writer, so that what a write left behind is a killed
+// write's, never one in progress.
 bool KeptFile::TakeLock() {
     QDir().mkpath(folder_);
-    return lock_.tryLock(0);
+    if (!lock_.tryLock(0)) {
+        return false;
+    }
+    RemoveInterruptedWrites(filePath_);
+    return true;
 }
 
 // Under a name that says what happened and when, beside the file; a name already taken gets

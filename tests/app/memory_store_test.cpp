@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "calc/memory_list.h"
 #include "calc/saved_list_format.h"
 #include "core/extended_bits.h"
+#include "tests/app/full_disk.h"
 #include "tests/app/window_driver.h"
 
 using phasomat::calc::MemoryRecord;
@@ -102,6 +104,9 @@ private slots:
 
     void fullListComesBackAfterARestart();
     void killDuringAWriteLeavesTheOldFileWhole();
+    void fullDiskKeepsTheFileAndIsToldOnce_data();
+    void fullDiskKeepsTheFileAndIsToldOnce();
+    void onlyTheWritingWindowRemovesOnlyOurLeftovers();
     void unreadableFileIsMovedAsideAndTheListStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheListStartsEmpty();
     void secondWindowReadsTheListButSavesNothing();
@@ -115,6 +120,8 @@ private:
     QByteArray SavedText() const;
     // The files set aside in the data folder.
     QStringList KeptFiles() const;
+    // What an interrupted write left in the data folder.
+    QStringList Leftovers() const { return QDir(DataFolder()).entryList({"*.neu"}, QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> folders_;
 };
@@ -225,6 +232,80 @@ void MemoryStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
     next.driver.Drag("Edit_Real", "ListBox1");
     QCOMPARE(next.storeMessages.Shown, QStringList());
     QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 4u);
+}
+
+void MemoryStoreTest::fullDiskKeepsTheFileAndIsToldOnce_data() {
+    QTest::addColumn<int>("failing");
+    QTest::newRow("writes fail") << int(full_disk::Failing::Writes);
+    QTest::newRow("the sync fails") << int(full_disk::Failing::Syncs);
+}
+
+// The disk fills while the window runs: the saved file keeps its bytes, the message says
+// once why and where, nothing is left beside the file, and the first change after the disk
+// has room again saves the whole list.
+void MemoryStoreTest::fullDiskKeepsTheFileAndIsToldOnce() {
+    QFETCH(int, failing);
+    StartedWindow window;
+    window.driver.Drag("Edit_Real", "ListBox1");
+    const QByteArray savedText = SavedText();
+    QVERIFY(!savedText.isEmpty());
+
+    full_disk::Fill(QFile::encodeName(QFileInfo(DataFolder()).canonicalFilePath()).constData(),
+                    full_disk::Failing(failing));
+    const auto free = qScopeGuard(full_disk::Free);
+    window.driver.Drag("Edit_Phi", "ListBox1");
+    window.driver.Drag("Edit_ZBetrag", "ListBox1");
+    QCOMPARE(SavedText(), savedText);
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Die Speicherliste konnte nicht in „" + SavedFile() +
+                         "“ gesichert werden (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                         "). Die Liste im Fenster bleibt, wie sie ist; bei der nächsten Änderung "
+                         "wird es erneut versucht."));
+    QCOMPARE(QDir(DataFolder()).entryList(QDir::Files),
+             QStringList({"speicher.json", "speicher.json.lock"}));
+
+    full_disk::Free();
+    window.driver.Drag("Edit_Real", "ListBox1");
+    QVERIFY(SameLines(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines,
+                      window.driver.Window().MemoryLines()));
+    QCOMPARE(window.driver.Window().MemoryLines().size(), 4u);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// What an interrupted write left is removed once the window has taken the file, never by a
+// window beside it, and only what our writer names so: the tape's, a user's copy and names
+// of other shapes stay.
+void MemoryStoreTest::onlyTheWritingWindowRemovesOnlyOurLeftovers() {
+    const QString leftover = "speicher.json.AbCdEf.neu";
+    const QStringList others = {"rechenstreifen.json.AbCdEf.neu", "speicher.json.backup",
+                                "speicher.json.AbCdE.neu", "speicher.json.AbC1Ef.neu",
+                                "speicher.json.AbCdEf.neu.alt"};
+    const auto make = [this](const QString& name) {
+        QFile file(DataFolder() + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{}") == 2);
+    };
+    WriteSavedFile(FileText(ListOf(2)));
+    for (const QString& name : others) {
+        make(name);
+    }
+
+    auto first = std::make_unique<StartedWindow>();
+    first->driver.Drag("Edit_Real", "ListBox1");
+    make(leftover);
+    {
+        StartedWindow second;
+        QTRY_COMPARE(second.storeMessages.Shown.size(), 1);  // it has tried to take the file
+        QVERIFY(QFile::exists(DataFolder() + "/" + leftover));
+    }
+    first.reset();
+
+    StartedWindow next;
+    QCOMPARE(next.driver.Window().MemoryLines().size(), 3u);
+    QTRY_VERIFY(!QFile::exists(DataFolder() + "/" + leftover));
+    for (const QString& name : others) {
+        QVERIFY2(QFile::exists(DataFolder() + "/" + name), qPrintable(name));
+    }
+    QCOMPARE(next.storeMessages.Shown, QStringList());
 }
 
 void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty_data() {

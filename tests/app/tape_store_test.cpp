@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/resource.h>
+#include <cerrno>
 #include <csignal>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "app/persistence/tape_store.h"
 #include "app/tape/tape_text_export.h"
 #include "calc/expression/tape_format.h"
+#include "tests/app/full_disk.h"
 #include "tests/app/window_driver.h"
 
 namespace {
@@ -94,6 +97,8 @@ private slots:
 
     void tapeAndItsPlaceComeBackAfterARestart();
     void killDuringAWriteLeavesTheOldFileWhole();
+    void fullDiskKeepsTheFileAndIsToldOnce_data();
+    void fullDiskKeepsTheFileAndIsToldOnce();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty();
     void turningKeepingOffRemovesTheTapeToo();
@@ -103,6 +108,8 @@ private:
     QString DataFolder() const { return folders_->filePath("data/phasomat"); }
     QString SavedFile() const { return DataFolder() + "/rechenstreifen.json"; }
     QByteArray SavedText() const;
+    // What an interrupted write left in the data folder.
+    QStringList Leftovers() const { return QDir(DataFolder()).entryList({"*.neu"}, QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> folders_;
 };
@@ -155,7 +162,8 @@ void TapeStoreTest::tapeAndItsPlaceComeBackAfterARestart() {
 }
 
 // A child process is ended by the kernel halfway through writing. The old file stays whole,
-// and the next start takes it up and saves its next change.
+// and the next start takes it up, removes what a killed write left, and saves its next
+// change.
 void TapeStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
     {
         RecordingErrorDisplay messages;
@@ -172,13 +180,54 @@ void TapeStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), SIGXFSZ);
     QCOMPARE(SavedText(), oldText);
+    // The writer names its file only once it is whole; a kill at the rename leaves it.
+    QFile leftover(SavedFile() + ".AbCdEf.neu");
+    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write(oldText) == oldText.size());
+    leftover.close();
 
     StartedWindow next;
     next.Open();
     QCOMPARE(next.Inputs().size(), 3);
+    QCOMPARE(Leftovers(), QStringList());
     next.Enter("ans * 2");
     QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs.size(), 4u);
     QCOMPARE(next.storeMessages.Shown, QStringList());
+}
+
+void TapeStoreTest::fullDiskKeepsTheFileAndIsToldOnce_data() {
+    QTest::addColumn<int>("failing");
+    QTest::newRow("writes fail") << int(full_disk::Failing::Writes);
+    QTest::newRow("the sync fails") << int(full_disk::Failing::Syncs);
+}
+
+// The disk fills while the window runs: the saved tape keeps its bytes, the message says
+// once why and where, and the first line after the disk has room again saves every line.
+void TapeStoreTest::fullDiskKeepsTheFileAndIsToldOnce() {
+    QFETCH(int, failing);
+    StartedWindow window;
+    window.Open();
+    window.Enter(kCircuit[0]);
+    const QByteArray savedText = SavedText();
+    QVERIFY(!savedText.isEmpty());
+
+    full_disk::Fill(QFile::encodeName(QFileInfo(DataFolder()).canonicalFilePath()).constData(),
+                    full_disk::Failing(failing));
+    const auto free = qScopeGuard(full_disk::Free);
+    window.Enter(kCircuit[1]);
+    window.Enter(kCircuit[2]);
+    QCOMPARE(SavedText(), savedText);
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Der Rechenstreifen konnte nicht in „" + SavedFile() +
+                         "“ gesichert werden (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                         "). Der Rechenstreifen im Fenster bleibt, wie er ist; bei der nächsten "
+                         "Änderung wird es erneut versucht."));
+    QCOMPARE(Leftovers(), QStringList());
+
+    full_disk::Free();
+    window.Enter(kCircuit[3]);
+    QCOMPARE(window.Inputs(), kCircuit);
+    QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs.size(), 4u);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
 }
 
 void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data() {
