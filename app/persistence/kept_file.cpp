@@ -168,7 +168,8 @@ QString KeptFile::LockInDoubt() const {
     if (here && running) {
         return {};
     }
-    return QStringLiteral("die der Rechner „%1“ angelegt hat").arg(host);
+    return host.isEmpty() ? QStringLiteral("die ein anderer Rechner angelegt hat")
+                          : QStringLiteral("die der Rechner „%1“ angelegt hat").arg(host);
 }
 
 // Under a name that says what happened (`what`) and when, beside the file; a name already
