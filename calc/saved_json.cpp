@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "calc/newer_version.h"
+
 namespace phasomat::calc {
 
 using Json = nlohmann::json;
@@ -32,7 +34,7 @@ void RequireVersion(const Json& document, int version, const std::string& notThi
     if (!found.is_number_integer())
         RefuseJson("die Formatversion ist keine ganze Zahl");
     if (found.is_number_unsigned() && found.get<std::uint64_t>() > static_cast<unsigned>(version))
-        RefuseJson("die Formatversion " + found.dump() + " ist neuer als dieses Programm");
+        RefuseJson(NewerVersionProblem(found.dump()));
     if (found != version)
         RefuseJson("die Formatversion " + found.dump() + " ist unbekannt");
 }

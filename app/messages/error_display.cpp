@@ -10,6 +10,13 @@ void MessageBoxErrorDisplay::ShowError(const QString& text) {
     box.exec();
 }
 
+bool MessageBoxErrorDisplay::Ask(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
         return message + QLatin1Char('.');

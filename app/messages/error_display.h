@@ -3,17 +3,23 @@
 
 #include <QString>
 
-// Shows a fault that ended an event handler. The window takes one, so that tests can listen.
+// Shows a fault that ended an event handler, or asks what to do. The window takes one, so that
+// tests can listen and answer.
 class ErrorDisplay {
 public:
     virtual ~ErrorDisplay() = default;
     virtual void ShowError(const QString& text) = 0;
+    // A question with the answers yes and no; true for yes. No is the answer that changes
+    // nothing, and the answer of a display that cannot ask.
+    virtual bool Ask(const QString& /*question*/) { return false; }
 };
 
-// The modal stop box with one OK button and the application's title as caption.
+// The modal stop box with one OK button and the application's title as caption; a question
+// in the modal question box with Yes and No, No the default.
 class MessageBoxErrorDisplay : public ErrorDisplay {
 public:
     void ShowError(const QString& text) override;
+    bool Ask(const QString& question) override;
 };
 
 // The message as the box shows it: a full stop is added unless the message already ends in

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/kept_file.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include "app/persistence/atomic_file.h"
+#include "calc/newer_version.h"
 
 namespace {
 
@@ -38,6 +45,9 @@ QString KeptFile::Read(const Reader& read) const {
     if (!file.exists()) {
         return {};
     }
+    if (QFileInfo(filePath_).isDir()) {
+        return QStringLiteral("unter diesem Namen liegt ein Ordner, keine Datei");
+    }
     // Checked before reading, so that an absurd file is never taken into memory.
     if (file.size() > maxBytes_) {
         return QStringLiteral("die Datei ist zu groß");
@@ -52,14 +62,30 @@ void KeptFile::Settle(const QString& problem) {
     if (problem.isEmpty()) {
         return;
     }
-    // Only the window that writes the file may move it aside.
+    // Only the window that writes the file may move it aside. A folder is no file, and its
+    // new name does not pretend to be one.
     Claim();
-    const QString keptAs = lock_.isLocked() ? MoveAside() : QString();
-    if (!keptAs.isEmpty()) {
-        messages_.ShowError(texts_.keptAside.arg(problem, keptAs));
-    } else {
+    const bool folder = QFileInfo(filePath_).isDir();
+    const QString keptAs = !lock_.isLocked() ? QString()
+                           : folder
+                               ? MoveAside(QStringLiteral("ordner"), QString())
+                               : MoveAside(QStringLiteral("unlesbar"), QStringLiteral(".json"));
+    if (keptAs.isEmpty()) {
         blocked_ = true;
         messages_.ShowError(texts_.leftInPlace.arg(filePath_, problem));
+    } else if (folder) {
+        messages_.ShowError(texts_.folderAside.arg(filePath_, keptAs));
+    } else if (phasomat::calc::IsNewerVersionProblem(problem.toStdString())) {
+        // The program starts empty; the user's data lies only in the kept file.
+        messages_.ShowError(texts_.keptAside.arg(problem, keptAs) + ' ' +
+                            QStringLiteral("Die Datei lässt sich mit der neueren "
+                                           "Phasomat-Version weiter verwenden: Phasomat beenden, "
+                                           "„%1“ wieder in „%2“ umbenennen (was hier inzwischen "
+                                           "gesichert wurde, wird dabei ersetzt) und die neuere "
+                                           "Version starten.")
+                                .arg(keptAs, filePath_));
+    } else {
+        messages_.ShowError(texts_.keptAside.arg(problem, keptAs));
     }
 }
 
@@ -68,7 +94,8 @@ void KeptFile::Claim() {
         return;
     }
     claimed_ = true;
-    if (!lock_.isLocked() && !TakeLock() && lock_.error() == QLockFile::LockFailedError) {
+    if (!lock_.isLocked() && !TakeLock() && lock_.error() == QLockFile::LockFailedError &&
+        !declined_) {
         messages_.ShowError(texts_.otherWindowKeeps);
     }
 }
@@ -78,7 +105,9 @@ void KeptFile::Save(const QByteArray& bytes) {
         return;
     }
     if (!lock_.isLocked() && !TakeLock()) {
-        if (lock_.error() != QLockFile::LockFailedError) {
+        if (lock_.error() == QLockFile::PermissionError) {
+            ReportWriteFailure(QStringLiteral("der Ordner „%1“ ist schreibgeschützt").arg(folder_));
+        } else if (lock_.error() != QLockFile::LockFailedError) {
             ReportWriteFailure(QStringLiteral("keine Sperrdatei in „%1“ möglich").arg(folder_));
         }
         return;  // else the other window keeps the file
@@ -106,22 +135,62 @@ void KeptFile::Remove() {
 // write's, never one in progress.
 bool KeptFile::TakeLock() {
     QDir().mkpath(folder_);
-    if (!lock_.tryLock(0)) {
+    if (!TryLock()) {
         return false;
     }
     RemoveInterruptedWrites(filePath_);
     return true;
 }
 
-// Under a name that says what happened and when, beside the file; a name already taken gets
-// a number, so that no kept file is ever replaced.
-QString KeptFile::MoveAside() {
+// tryLock takes over the lock of a dead owner on this machine by itself; a lock in doubt the
+// user may take over, and removing it fails while a live process on this machine holds it.
+bool KeptFile::TryLock() {
+    if (lock_.tryLock(0)) {
+        return true;
+    }
+    if (lock_.error() != QLockFile::LockFailedError || offered_) {
+        return false;
+    }
+    if (!QFileInfo::exists(lock_.fileName())) {
+        return lock_.tryLock(0);  // its owner has just given it up
+    }
+    const QString doubt = LockInDoubt();
+    if (doubt.isEmpty()) {
+        return false;
+    }
+    offered_ = true;
+    declined_ = !messages_.Ask(texts_.foreignLock.arg(lock_.fileName(), doubt));
+    return !declined_ && lock_.removeStaleLockFile() && lock_.tryLock(0);
+}
+
+// Why the lock's owner cannot be judged from here, or nothing when it is a live process on this
+// machine. tryLock has taken over the lock of a dead process or of another program here; what
+// it leaves of a lock naming this machine and a process not running, it judged by the machine's
+// id to be another machine's.
+QString KeptFile::LockInDoubt() const {
+    qint64 pid = 0;
+    QString host;
+    if (!lock_.getLockInfo(&pid, &host, nullptr)) {
+        return QStringLiteral("deren Inhalt sich nicht lesen lässt");
+    }
+    const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
+    const bool running = kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (here && running) {
+        return {};
+    }
+    return host.isEmpty() ? QStringLiteral("die ein anderer Rechner angelegt hat")
+                          : QStringLiteral("die der Rechner „%1“ angelegt hat").arg(host);
+}
+
+// Under a name that says what happened (`what`) and when, beside the file; a name already
+// taken gets a number, so that nothing kept is ever replaced.
+QString KeptFile::MoveAside(const QString& what, const QString& extension) {
     const QString stem =
-        folder_ + "/" + stem_ + QStringLiteral(".unlesbar-") +
+        folder_ + "/" + stem_ + "." + what + "-" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     for (int number = 1; number < 100; ++number) {
         const QString aside =
-            stem + (number == 1 ? QString() : QStringLiteral("-%1").arg(number)) + ".json";
+            stem + (number == 1 ? QString() : QStringLiteral("-%1").arg(number)) + extension;
         if (QFile::exists(aside)) {
             continue;
         }

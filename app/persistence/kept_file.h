@@ -15,12 +15,16 @@ struct KeptFileTexts {
     QString leftInPlace;       // %1 the file, %2 the problem
     QString writeFailed;       // %1 the file, %2 the reason
     QString removeFailed;      // %1 the file, %2 the reason
+    QString foreignLock;       // a question; %1 the lock file, %2 what makes its owner unsure
+    QString folderAside;       // %1 the file, %2 where the folder in its place now lies
 };
 
 // One file of the user's data in $XDG_DATA_HOME/phasomat, written whole after every change.
 // One window at a time writes it (a lock file beside it, held for the whole run); a file that
-// cannot be read is moved aside, or, where that is not possible, never written over. Whatever
-// goes wrong is told through `messages`, a failing write once until it succeeds again.
+// cannot be read is moved aside, or, where that is not possible, never written over. A lock
+// whose owner cannot be judged from here (another machine's, or unreadable) is offered to the
+// user for taking over, once a run. Whatever goes wrong is told through `messages`, a failing
+// write once until it succeeds again.
 class KeptFile {
 public:
     // `stem` names the file ("speicher" for speicher.json); a file above `maxBytes` is not read.
@@ -50,7 +54,9 @@ public:
 
 private:
     bool TakeLock();
-    QString MoveAside();
+    bool TryLock();
+    QString LockInDoubt() const;
+    QString MoveAside(const QString& what, const QString& extension);
     void ReportWriteFailure(const QString& reason);
 
     ErrorDisplay& messages_;
@@ -60,7 +66,9 @@ private:
     const KeptFileTexts texts_;
     const qint64 maxBytes_;
     QLockFile lock_;
-    bool claimed_ = false;  // Claim has run, which it does once
-    bool failing_ = false;  // the last write failed, and the user was told
-    bool blocked_ = false;  // an unreadable file lies where ours would be written
+    bool claimed_ = false;   // Claim has run, which it does once
+    bool failing_ = false;   // the last write failed, and the user was told
+    bool blocked_ = false;   // an unreadable file lies where ours would be written
+    bool offered_ = false;   // the user was asked whether to take over a lock in doubt
+    bool declined_ = false;  // and said no
 };

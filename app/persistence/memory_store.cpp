@@ -21,6 +21,16 @@ KeptFileTexts MemoryListTexts() {
                                       "nächsten Änderung wird es erneut versucht."),
         .removeFailed =
             QStringLiteral("Die gesicherte Speicherliste „%1“ konnte nicht gelöscht werden (%2)."),
+        .foreignLock = QStringLiteral(
+            "Die Speicherliste ist durch die Sperrdatei „%1“ gesperrt, %2. Ob das Programm, das "
+            "sie angelegt hat, noch läuft, lässt sich nicht feststellen. Soll dieses Fenster die "
+            "Sperre übernehmen und die Speicherliste sichern? Das ist nur richtig, wenn kein "
+            "anderes Phasomat-Fenster die Liste mehr sichert; sonst überschreiben sich die "
+            "Fenster gegenseitig. Ohne Übernahme wird die Liste dieses Fensters nicht gesichert."),
+        .folderAside = QStringLiteral(
+            "An der Stelle der gesicherten Speicherliste „%1“ lag ein Ordner. Er wurde mit "
+            "seinem Inhalt unverändert in „%2“ umbenannt; die Liste beginnt leer und wird wieder "
+            "in „%1“ gesichert."),
     };
 }
 

@@ -26,6 +26,17 @@ KeptFileTexts TapeTexts() {
                                       "bei der nächsten Änderung wird es erneut versucht."),
         .removeFailed =
             QStringLiteral("Der gesicherte Rechenstreifen „%1“ konnte nicht gelöscht werden (%2)."),
+        .foreignLock = QStringLiteral(
+            "Der Rechenstreifen ist durch die Sperrdatei „%1“ gesperrt, %2. Ob das Programm, das "
+            "sie angelegt hat, noch läuft, lässt sich nicht feststellen. Soll dieses Fenster die "
+            "Sperre übernehmen und den Rechenstreifen sichern? Das ist nur richtig, wenn kein "
+            "anderes Phasomat-Fenster ihn mehr sichert; sonst überschreiben sich die Fenster "
+            "gegenseitig. Ohne Übernahme wird der Rechenstreifen dieses Fensters nicht "
+            "gesichert."),
+        .folderAside = QStringLiteral(
+            "An der Stelle des gesicherten Rechenstreifens „%1“ lag ein Ordner. Er wurde mit "
+            "seinem Inhalt unverändert in „%2“ umbenannt; der Rechenstreifen beginnt leer und "
+            "wird wieder in „%1“ gesichert."),
     };
 }
 

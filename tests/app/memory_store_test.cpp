@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -93,6 +94,29 @@ bool OverridePermissions(bool override) {
     return syscall(SYS_capset, &header, data) == 0;
 }
 
+// The contents of a lock file such as QLockFile writes for process `pid` of `program`, on this
+// machine or, with a machine id of its own, on another one.
+QByteArray LockNaming(qint64 pid, const QString& program, const QString& host) {
+    const bool here = host == QSysInfo::machineHostName();
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' +
+           (here ? QSysInfo::machineUniqueId() : QByteArray(32, 'f')) + '\n' +
+           (here ? QSysInfo::bootUniqueId() : QByteArray(36, 'e')) + '\n';
+}
+
+QString ThisProgram() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// No process has a number this high.
+qint64 NoProcess() {
+    QFile limit("/proc/sys/kernel/pid_max");
+    return limit.open(QIODevice::ReadOnly) ? limit.readAll().trimmed().toLongLong() : 1 << 22;
+}
+
+const QString kOtherWindowKeeps =
+    "Ein anderes Phasomat-Fenster sichert bereits die Speicherliste. Solange es läuft, wird die "
+    "Liste dieses Fensters nicht gesichert.";
+
 }  // namespace
 
 // The memory list kept across runs, in a data and a configuration folder of each test's own.
@@ -109,6 +133,10 @@ private slots:
     void onlyTheWritingWindowRemovesOnlyOurLeftovers();
     void unreadableFileIsMovedAsideAndTheListStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheListStartsEmpty();
+    void newerFormatSaysWhereTheFileIsAndHowToGetItBack();
+    void folderInPlaceOfTheFileIsRenamedWithItsContent();
+    void lockIsJudgedByItsOwner_data();
+    void lockIsJudgedByItsOwner();
     void secondWindowReadsTheListButSavesNothing();
     void readOnlyFolderIsToldOnceAndTriedAgain();
     void turningKeepingOffRemovesTheFile();
@@ -128,6 +156,10 @@ private:
 
 // The window as the program starts it, with its store.
 struct StartedWindow {
+    StartedWindow() = default;
+    // Answers the store's questions so.
+    explicit StartedWindow(bool answer) : storeMessages(answer) {}
+
     RecordingErrorDisplay storeMessages;
     MemoryStore store{storeMessages};
     WindowDriver driver{GermanRegionalSettings(), &store};
@@ -312,8 +344,6 @@ void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("problem");
     const QByteArray good = FileText(ListOf(2));
-    QByteArray futureVersion = good;
-    futureVersion.replace("\"version\": 1", "\"version\": 2");
     QByteArray oldVersion = good;
     oldVersion.replace("\"version\": 1", "\"version\": 0");
     QByteArray notANumber = good;
@@ -324,8 +354,6 @@ void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty_data() {
 
     QTest::newRow("truncated") << good.left(good.size() / 2) << "die Datei ist abgeschnitten";
     QTest::newRow("not JSON") << QByteArray("Z= 1,0 +j 2,0") << "die Datei ist kein JSON";
-    QTest::newRow("future version")
-        << futureVersion << "die Formatversion 2 ist neuer als dieses Programm";
     QTest::newRow("wrong version") << oldVersion << "die Formatversion 0 ist unbekannt";
     QTest::newRow("not a number") << notANumber << "Zeile 1: „phi“ ist keine Zahl";
     QTest::newRow("102 lines") << FileText(ListOf(102)) << "mehr als 101 Zeilen";
@@ -366,6 +394,131 @@ void MemoryStoreTest::unreadableFileIsMovedAsideAndTheListStartsEmpty() {
     QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 1u);
     QCOMPARE(KeptFiles(), kept);
     QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// A list from a newer program is kept aside like any unreadable one, and the message says how
+// to get it back, since this program starts empty.
+void MemoryStoreTest::newerFormatSaysWhereTheFileIsAndHowToGetItBack() {
+    QByteArray text = FileText(ListOf(2));
+    text.replace("\"version\": 1", "\"version\": 2");
+    WriteSavedFile(text);
+
+    StartedWindow window;
+    QCOMPARE(window.driver.ListLines(), QStringList());
+    const QStringList kept = KeptFiles();
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QFile keptFile(keptPath);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), text);
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Die gesicherte Speicherliste konnte nicht gelesen werden: die "
+                         "Formatversion 2 ist neuer als dieses Programm. Sie wurde unverändert als "
+                         "„" +
+                         keptPath +
+                         "“ aufbewahrt; die Liste beginnt leer. Die Datei lässt sich mit der "
+                         "neueren Phasomat-Version weiter verwenden: Phasomat beenden, „" +
+                         keptPath + "“ wieder in „" + SavedFile() +
+                         "“ umbenennen (was hier inzwischen gesichert wurde, wird dabei ersetzt) "
+                         "und die neuere Version starten."));
+}
+
+// A folder where the file belongs is renamed whole, under a name that does not pretend to be a
+// JSON file, the message says where it went, and the list is saved again where it belongs.
+void MemoryStoreTest::folderInPlaceOfTheFileIsRenamedWithItsContent() {
+    QVERIFY(QDir().mkpath(SavedFile()));
+    QFile inside(SavedFile() + "/notiz.txt");
+    QVERIFY(inside.open(QIODevice::WriteOnly) && inside.write("bleibt") == 6);
+    inside.close();
+
+    StartedWindow window;
+    QCOMPARE(window.driver.ListLines(), QStringList());
+    const QStringList kept = QDir(DataFolder()).entryList({"speicher.*"}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(kept[0].startsWith("speicher.ordner-") && !kept[0].endsWith(".json"),
+             qPrintable(kept[0]));
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QFile keptNote(keptPath + "/notiz.txt");
+    QVERIFY(keptNote.open(QIODevice::ReadOnly));
+    QCOMPARE(keptNote.readAll(), "bleibt");
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("An der Stelle der gesicherten Speicherliste „" + SavedFile() +
+                         "“ lag ein Ordner. Er wurde mit seinem Inhalt unverändert in „" +
+                         keptPath + "“ umbenannt; die Liste beginnt leer und wird wieder in „" +
+                         SavedFile() + "“ gesichert."));
+
+    window.driver.Drag("Edit_Real", "ListBox1");
+    QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 1u);
+    QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+void MemoryStoreTest::lockIsJudgedByItsOwner_data() {
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("doubt");  // empty when the program judges the lock itself
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("saves");
+    const QByteArray otherHost = LockNaming(4242, "phasomat", "anderer-rechner");
+    const QString otherHostDoubt = "die der Rechner „anderer-rechner“ angelegt hat";
+    const QString unreadable = "deren Inhalt sich nicht lesen lässt";
+
+    QTest::newRow("another host, taken over") << otherHost << otherHostDoubt << true << true;
+    QTest::newRow("another host, left alone") << otherHost << otherHostDoubt << false << false;
+    QTest::newRow("empty") << QByteArray() << unreadable << true << true;
+    QTest::newRow("garbage") << QByteArray("\xff\xfe\0kein Prozess\n\n") << unreadable << true
+                             << true;
+    QTest::newRow("a live window of ours") << LockNaming(QCoreApplication::applicationPid(),
+                                                         ThisProgram(), QSysInfo::machineHostName())
+                                           << QString() << true << false;
+    QTest::newRow("a dead program")
+        << LockNaming(NoProcess(), ThisProgram(), QSysInfo::machineHostName()) << QString() << false
+        << true;
+}
+
+// A lock left by a dead program is taken over unasked, and one of a live window of this
+// program on this machine is respected. A lock whose owner cannot be judged (another machine's,
+// or unreadable) is offered once, naming the lock file: taken over, the list is saved; left
+// alone, nothing is saved and nothing more said.
+void MemoryStoreTest::lockIsJudgedByItsOwner() {
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, doubt);
+    QFETCH(bool, answer);
+    QFETCH(bool, saves);
+    QVERIFY(QDir().mkpath(DataFolder()));
+    const QString lockPath = SavedFile() + ".lock";
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::WriteOnly) && lockFile.write(lock) == lock.size());
+    lockFile.close();
+
+    StartedWindow window(answer);
+    if (!doubt.isEmpty()) {
+        QTRY_COMPARE(
+            window.storeMessages.Asked,
+            QStringList(
+                "Die Speicherliste ist durch die Sperrdatei „" + lockPath + "“ gesperrt, " + doubt +
+                ". Ob das Programm, das sie angelegt hat, noch läuft, lässt sich nicht "
+                "feststellen. Soll dieses Fenster die Sperre übernehmen und die Speicherliste "
+                "sichern? Das ist nur richtig, wenn kein anderes Phasomat-Fenster die Liste "
+                "mehr sichert; sonst überschreiben sich die Fenster gegenseitig. Ohne Übernahme "
+                "wird die Liste dieses Fensters nicht gesichert."));
+    } else if (!saves) {
+        QTRY_COMPARE(window.storeMessages.Shown, QStringList(kOtherWindowKeeps));
+    }
+    window.driver.Drag("Edit_Real", "ListBox1");
+    window.driver.Drag("Edit_Phi", "ListBox1");
+
+    QCOMPARE(window.storeMessages.Asked.size(), doubt.isEmpty() ? 0 : 1);
+    QCOMPARE(window.storeMessages.Shown,
+             doubt.isEmpty() && !saves ? QStringList(kOtherWindowKeeps) : QStringList());
+    if (saves) {
+        QCOMPARE(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines.size(), 2u);
+        qint64 owner = 0;
+        QVERIFY(QLockFile(lockPath).getLockInfo(&owner, nullptr, nullptr));
+        QCOMPARE(owner, QCoreApplication::applicationPid());
+    } else {
+        QVERIFY(!QFile::exists(SavedFile()));
+        QVERIFY(lockFile.open(QIODevice::ReadOnly));
+        QCOMPARE(lockFile.readAll(), lock);
+    }
 }
 
 // While the first window runs, the second starts with the saved list, says once, as soon as
@@ -421,6 +574,9 @@ void MemoryStoreTest::readOnlyFolderIsToldOnceAndTriedAgain() {
     QVERIFY(window.storeMessages.Shown[0].endsWith(
         "Die Liste im Fenster bleibt, wie sie ist; bei der nächsten Änderung wird es erneut "
         "versucht."));
+    QVERIFY2(window.storeMessages.Shown[0].contains("(der Ordner „" + DataFolder() +
+                                                    "“ ist schreibgeschützt)"),
+             qPrintable(window.storeMessages.Shown[0]));
 
     QVERIFY(chmod(QFile::encodeName(DataFolder()).constData(), 0755) == 0);
     window.driver.Drag("Edit_ZBetrag", "ListBox1");

@@ -59,6 +59,10 @@ int SaveBeyondTheFileSizeLimit(int argc, char* argv[]) {
 
 // The window as the program starts it, with both stores.
 struct StartedWindow {
+    StartedWindow() = default;
+    // Answers the stores' questions so.
+    explicit StartedWindow(bool answer) : storeMessages(answer) {}
+
     RecordingErrorDisplay storeMessages;
     MemoryStore memoryStore{storeMessages};
     TapeStore tapeStore{storeMessages, memoryStore};
@@ -101,6 +105,8 @@ private slots:
     void fullDiskKeepsTheFileAndIsToldOnce();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty();
+    void newerFormatSaysWhereTheFileIsAndHowToGetItBack();
+    void anotherMachinesLockIsTakenOverWhenTheUserSaysSo();
     void turningKeepingOffRemovesTheTapeToo();
     void textExportIsWrittenWholeInUtf8();
 
@@ -110,6 +116,7 @@ private:
     QByteArray SavedText() const;
     // What an interrupted write left in the data folder.
     QStringList Leftovers() const { return QDir(DataFolder()).entryList({"*.neu"}, QDir::Files); }
+    void WriteFile(const QString& path, const QByteArray& text);
 
     std::unique_ptr<QTemporaryDir> folders_;
 };
@@ -124,6 +131,12 @@ void TapeStoreTest::init() {
 QByteArray TapeStoreTest::SavedText() const {
     QFile file(SavedFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TapeStoreTest::WriteFile(const QString& path, const QByteArray& text) {
+    QVERIFY(QDir().mkpath(DataFolder()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
 }
 
 // Saved after every change; the next start shows the tape where it was, with the same lines
@@ -234,8 +247,6 @@ void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("problem");
     QTest::newRow("not JSON") << QByteArray("U = 230∠0") << "die Datei ist kein JSON";
-    QTest::newRow("future version") << QByteArray(R"({"version": 2, "zeilen": []})")
-                                    << "die Formatversion 2 ist neuer als dieses Programm";
     QTest::newRow("name beside another input")
         << QByteArray(R"({"version": 1, "zeilen": [{"eingabe": "U = 1", "name": "I"}]})")
         << "Zeile 1: Name und Eingabe passen nicht zusammen";
@@ -270,6 +281,52 @@ void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty() {
     QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs,
              std::vector<std::string>{"1 + 1"});
     QCOMPARE(window.storeMessages.Shown.size(), 1);
+}
+
+// The tape starts empty, and the message says where the file now lies and how to get it back.
+void TapeStoreTest::newerFormatSaysWhereTheFileIsAndHowToGetItBack() {
+    const QByteArray text(R"({"version": 2, "zeilen": []})");
+    WriteFile(SavedFile(), text);
+
+    StartedWindow window;
+    window.Open();
+    QCOMPARE(window.Inputs(), QStringList());
+    const QStringList kept =
+        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Der gesicherte Rechenstreifen konnte nicht gelesen werden: die "
+                         "Formatversion 2 ist neuer als dieses Programm. Er wurde unverändert als "
+                         "„" +
+                         keptPath +
+                         "“ aufbewahrt; der Rechenstreifen beginnt leer. Die Datei lässt sich mit "
+                         "der neueren Phasomat-Version weiter verwenden: Phasomat beenden, „" +
+                         keptPath + "“ wieder in „" + SavedFile() +
+                         "“ umbenennen (was hier inzwischen gesichert wurde, wird dabei ersetzt) "
+                         "und die neuere Version starten."));
+}
+
+// The tape's own question names its lock file; taken over, the tape is saved.
+void TapeStoreTest::anotherMachinesLockIsTakenOverWhenTheUserSaysSo() {
+    const QString lockPath = SavedFile() + ".lock";
+    WriteFile(lockPath, "4242\nphasomat\nanderer-rechner\nffff\neeee\n");
+
+    StartedWindow window(true);
+    window.Open();
+    window.Enter("1 + 1");
+    QCOMPARE(window.storeMessages.Asked,
+             QStringList("Der Rechenstreifen ist durch die Sperrdatei „" + lockPath +
+                         "“ gesperrt, die der Rechner „anderer-rechner“ angelegt hat. Ob das "
+                         "Programm, das sie angelegt hat, noch läuft, lässt sich nicht "
+                         "feststellen. Soll dieses Fenster die Sperre übernehmen und den "
+                         "Rechenstreifen sichern? Das ist nur richtig, wenn kein anderes "
+                         "Phasomat-Fenster ihn mehr sichert; sonst überschreiben sich die Fenster "
+                         "gegenseitig. Ohne Übernahme wird der Rechenstreifen dieses Fensters "
+                         "nicht gesichert."));
+    QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs,
+             std::vector<std::string>{"1 + 1"});
+    QCOMPARE(window.storeMessages.Shown, QStringList());
 }
 
 // The memory list's switch keeps the tape too: off removes both files and saves neither.

@@ -8,11 +8,19 @@
 #include "app/main_window.h"
 #include "app/messages/error_display.h"
 
-// Keeps the texts the window would have shown in error boxes.
+// Keeps the texts the window would have shown in error boxes, and the questions it asked,
+// each answered with `Answer`.
 class RecordingErrorDisplay : public ErrorDisplay {
 public:
+    explicit RecordingErrorDisplay(bool answer = false) : Answer(answer) {}
     void ShowError(const QString& text) override { Shown.append(text); }
+    bool Ask(const QString& question) override {
+        Asked.append(question);
+        return Answer;
+    }
     QStringList Shown;
+    QStringList Asked;
+    bool Answer;
 };
 
 // Types `text` into `widget` key by key, also characters beyond Latin-1 ("∠", "∥"), which
