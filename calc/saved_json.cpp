@@ -13,11 +13,25 @@ void RefuseJson(std::string problem) {
     throw JsonRefusal{std::move(problem)};
 }
 
-Json ParsedJson(std::string_view text) {
+Json ParsedJson(std::string_view text, const JsonBounds& bounds) {
     if (text.empty())
         RefuseJson("die Datei ist leer");
+    if (text.size() > bounds.MaxBytes)
+        RefuseJson("die Datei ist zu groß");
+    std::size_t values = 0;
+    // Told of every value as it begins, with the number of containers around it.
+    const Json::parser_callback_t bounded = [&](int depth, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
+            event == Json::parse_event_t::array_end)
+            return true;
+        if (depth > kMaxJsonDepth)
+            RefuseJson("die Datei ist zu tief verschachtelt");
+        if (++values > bounds.MaxValues)
+            RefuseJson("die Datei enthält zu viele Werte");
+        return true;
+    };
     try {
-        return Json::parse(text);
+        return Json::parse(text, bounded);
     } catch (const Json::parse_error& error) {
         // The parser stops one byte past the end when the text breaks off.
         RefuseJson(error.byte > text.size() ? "die Datei ist abgeschnitten"

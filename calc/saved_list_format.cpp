@@ -115,7 +115,7 @@ std::string WriteSavedList(const std::vector<MemoryRecord>& lines) {
 
 SavedListReading ReadSavedList(std::string_view text) {
     try {
-        const Json list = ParsedJson(text);
+        const Json list = ParsedJson(text, {kMaxSavedListBytes, kMaxSavedListValues});
         RequireVersion(list, kSavedListVersion, "die Datei ist keine Speicherliste");
         const Json& lines = Member(list, "zeilen", "die Datei");
         if (!lines.is_array())

@@ -24,6 +24,9 @@ inline constexpr std::size_t kMaxLineBytes = kMaxLabelBytes + 512;
 // a longer file is refused before it is read.
 inline constexpr std::size_t kMaxSavedListBytes =
     MemoryList::kMaxLines * (6 * (kMaxLineBytes + kMaxLabelBytes) + 1024);
+// Per line an object, its two texts and four values of an object and two texts each, and the
+// document around them; twice that, so that a list a little too long is still told as such.
+inline constexpr std::size_t kMaxSavedListValues = 2 * (MemoryList::kMaxLines * (3 + 4 * 3) + 3);
 
 // Each record is kept as the list shows its line, label tail included, with the label beside it.
 std::string WriteSavedList(const std::vector<MemoryRecord>& lines);

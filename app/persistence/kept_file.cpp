@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <new>
 
 #include "app/persistence/atomic_file.h"
 #include "calc/newer_version.h"
@@ -55,7 +56,13 @@ QString KeptFile::Read(const Reader& read) const {
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(file.errorString());
     }
-    return read(file.readAll());
+    // The readers bound what a file costs; should memory still run out, the file is refused
+    // like any other rather than ending the start.
+    try {
+        return read(file.readAll());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("die Datei ist zu groß");
+    }
 }
 
 void KeptFile::Settle(const QString& problem) {

@@ -5,11 +5,6 @@
 
 namespace {
 
-// Every line at its longest, written with JSON's longest escapes, and room for the rest.
-constexpr qint64 kMaxSavedTapeBytes =
-    static_cast<qint64>(phasomat::calc::kMaxTapeLines) *
-    (6 * static_cast<qint64>(phasomat::calc::kMaxSavedInputBytes) * 2 + 256);
-
 KeptFileTexts TapeTexts() {
     return {
         .otherWindowKeeps = QStringLiteral(
@@ -44,7 +39,8 @@ KeptFileTexts TapeTexts() {
 
 TapeStore::TapeStore(ErrorDisplay& messages, MemoryStore& keeping)
     : keeping_(keeping),
-      file_(messages, QStringLiteral("rechenstreifen"), TapeTexts(), kMaxSavedTapeBytes) {
+      file_(messages, QStringLiteral("rechenstreifen"), TapeTexts(),
+            static_cast<qint64>(phasomat::calc::kMaxSavedTapeBytes)) {
     // Turned on again, the tape is saved at its next change.
     keeping_.FollowKeeping([this](bool keep) {
         if (!keep) {

@@ -39,7 +39,7 @@ std::string WriteSavedTape(const Tape& tape) {
 
 SavedTapeReading ReadSavedTape(std::string_view text) {
     try {
-        const Json saved = ParsedJson(text);
+        const Json saved = ParsedJson(text, {kMaxSavedTapeBytes, kMaxSavedTapeValues});
         RequireVersion(saved, kSavedTapeVersion, "die Datei ist kein Rechenstreifen");
         const Json& lines = Member(saved, "zeilen", "die Datei");
         if (!lines.is_array())

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/expression/parser.h"
 #include "calc/expression/tape.h"
 
 namespace phasomat::calc {
@@ -16,6 +17,17 @@ namespace phasomat::calc {
 inline constexpr int kSavedTapeVersion = 1;
 // A line holds at most 1000 characters of at most four bytes each.
 inline constexpr std::size_t kMaxSavedInputBytes = 4000;
+// The longest tape as the writer writes it, and a larger file is refused unread: each of its
+// lines one character longer than the grammar takes (as the input line lets it be typed), the
+// name no longer than the input, each character in JSON's longest form (a control character
+// as \u00XX; UTF-8 takes at most four), and the indented members around them.
+inline constexpr std::size_t kMaxSavedJsonCharacterBytes = 6;
+inline constexpr std::size_t kMaxSavedTapeLineBytes =
+    2 * (kMaxLineCharacters + 1) * kMaxSavedJsonCharacterBytes + 256;
+inline constexpr std::size_t kMaxSavedTapeBytes = kMaxTapeLines * kMaxSavedTapeLineBytes + 256;
+// Per line an object and its two texts, and the document around them; twice that, so that a
+// tape a little too long is still told as such.
+inline constexpr std::size_t kMaxSavedTapeValues = 2 * (3 * kMaxTapeLines + 3);
 
 std::string WriteSavedTape(const Tape& tape);
 

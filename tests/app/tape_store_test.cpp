@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/resource.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 
@@ -12,8 +13,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/application_setup.h"
@@ -56,6 +59,38 @@ int SaveBeyondTheFileSizeLimit(int argc, char* argv[]) {
     store.Save(LongTape(200));
     return 0;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// While it lives, the process may take `room` more address space than it has now.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t room) {
+        getrlimit(RLIMIT_AS, &before_);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        const bool read = statm.open(QIODevice::ReadOnly);
+        const rlim_t used = static_cast<rlim_t>(statm.readAll().split(' ').value(0).toLongLong()) *
+                            static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{std::min(used + room, before_.rlim_max), before_.rlim_max};
+        set_ = read && used > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~AddressSpaceLimit() {
+        if (set_) {
+            setrlimit(RLIMIT_AS, &before_);
+        }
+    }
+    bool IsSet() const { return set_; }
+
+private:
+    rlimit before_{};
+    bool set_ = false;
+};
 
 // The window as the program starts it, with both stores.
 struct StartedWindow {
@@ -105,6 +140,7 @@ private slots:
     void fullDiskKeepsTheFileAndIsToldOnce();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheTapeStartsEmpty();
+    void hugeNestedFileIsSetAsideWithinLittleMemory();
     void newerFormatSaysWhereTheFileIsAndHowToGetItBack();
     void anotherMachinesLockIsTakenOverWhenTheUserSaysSo();
     void turningKeepingOffRemovesTheTapeToo();
@@ -327,6 +363,38 @@ void TapeStoreTest::anotherMachinesLockIsTakenOverWhenTheUserSaysSo() {
     QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs,
              std::vector<std::string>{"1 + 1"});
     QCOMPARE(window.storeMessages.Shown, QStringList());
+}
+
+// 50 MB of brackets, well within the size bound, took 2 GB to read and ended every start;
+// with a gigabyte of address space to spare the file is set aside like any unreadable one.
+void TapeStoreTest::hugeNestedFileIsSetAsideWithinLittleMemory() {
+    const QByteArray brackets(50'000'000, '[');
+    QVERIFY(QDir().mkpath(DataFolder()));
+    QFile file(SavedFile());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(brackets) == brackets.size());
+    file.close();
+
+    std::optional<AddressSpaceLimit> limit;
+    if (kAddressSanitizer) {
+        qInfo("AddressSanitizer reserves terabytes of address space: read without a limit");
+    } else {
+        limit.emplace(rlim_t{1} << 30);
+        QVERIFY(limit->IsSet());
+    }
+    StartedWindow window;
+    window.Open();
+    limit.reset();
+
+    QCOMPARE(window.Inputs(), QStringList());
+    const QStringList kept =
+        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = DataFolder() + "/" + kept[0];
+    QCOMPARE(QFileInfo(keptPath).size(), brackets.size());
+    QCOMPARE(window.storeMessages.Shown,
+             QStringList("Der gesicherte Rechenstreifen konnte nicht gelesen werden: die Datei ist "
+                         "zu tief verschachtelt. Er wurde unverändert als „" +
+                         keptPath + "“ aufbewahrt; der Rechenstreifen beginnt leer."));
 }
 
 // The memory list's switch keeps the tape too: off removes both files and saves neither.

@@ -243,5 +243,32 @@ TEST(SavedList, RefusesBrokenFilesAsAWholeSayingWhy) {
     }
 }
 
+// Beyond its size a file is not parsed (else this one would be too deeply nested); within it,
+// parsing stops at the first value too deep or too many.
+TEST(SavedList, AFileBeyondTheBoundsIsRefusedBeforeItCostsMemory) {
+    std::string manyValues = "[";
+    for (std::size_t i = 0; i < kMaxSavedListValues; ++i)
+        manyValues += "0,";
+    manyValues += "0]";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string problem;
+    } rows[] = {
+        {"one byte too large", std::string(kMaxSavedListBytes + 1, '['), "die Datei ist zu groß"},
+        {"nested at the size bound", std::string(kMaxSavedListBytes, '['),
+         "die Datei ist zu tief verschachtelt"},
+        {"nested in a value",
+         List("1", "[" + Line(R"("Z")", R"("")", R"({"bits":[[[[[1]]]]]})") + "]"),
+         "die Datei ist zu tief verschachtelt"},
+        {"too many values", List("1", manyValues), "die Datei enthält zu viele Werte"},
+    };
+    for (const auto& row : rows) {
+        const SavedListReading reading = ReadSavedList(row.text);
+        EXPECT_EQ(reading.Problem, row.problem) << row.name;
+        EXPECT_TRUE(reading.Lines.empty()) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace phasomat::calc

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/expression/tape_format.h"
 
@@ -67,6 +68,41 @@ TEST(SavedTape, ABrokenFileIsRefusedAsAWholeWithItsReason) {
         SCOPED_TRACE(broken.Text.substr(0, 80));
         const SavedTapeReading reading = ReadSavedTape(broken.Text);
         EXPECT_EQ(reading.Problem, broken.Problem);
+        EXPECT_TRUE(reading.Inputs.empty());
+    }
+}
+
+// The longest tape the window can make fits its bound: every line of control characters,
+// each written as \u00XX.
+TEST(SavedTape, TheLongestTapeIsWithinTheSizeBound) {
+    Tape tape;
+    tape.Load(std::vector<std::string>(kMaxTapeLines, std::string(kMaxLineCharacters + 1, '\x01')));
+    const std::string saved = WriteSavedTape(tape);
+    EXPECT_LE(saved.size(), kMaxSavedTapeBytes);
+    EXPECT_EQ(ReadSavedTape(saved).Problem, "");
+}
+
+// Beyond its size a file is not parsed (else this one would be too deeply nested); within it,
+// parsing stops at the first value too deep or too many.
+TEST(SavedTape, AFileBeyondTheBoundsIsRefusedBeforeItCostsMemory) {
+    std::string manyValues = "[";
+    for (std::size_t i = 0; i < kMaxSavedTapeValues; ++i)
+        manyValues += "0,";
+    manyValues += "0]";
+    const struct {
+        std::string Text;
+        const char* Problem;
+    } cases[] = {
+        {std::string(kMaxSavedTapeBytes + 1, '['), "die Datei ist zu groß"},
+        {std::string(kMaxSavedTapeBytes, '['), "die Datei ist zu tief verschachtelt"},
+        {R"({"version": 1, "zeilen": [{"eingabe": [[[[[[1]]]]]], "name": ""}]})",
+         "die Datei ist zu tief verschachtelt"},
+        {manyValues, "die Datei enthält zu viele Werte"},
+    };
+    for (const auto& bounded : cases) {
+        SCOPED_TRACE(bounded.Text.substr(0, 80));
+        const SavedTapeReading reading = ReadSavedTape(bounded.Text);
+        EXPECT_EQ(reading.Problem, bounded.Problem);
         EXPECT_TRUE(reading.Inputs.empty());
     }
 }
