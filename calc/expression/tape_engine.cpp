@@ -36,25 +36,24 @@ InputRefusal NameTaken(const std::string& name, int column, std::size_t other, s
     return {"Der Name " + Quoted(name) + where + " vergeben", column};
 }
 
-// The names in `node` that stand for a value of the window.
-void CollectWindowNames(const Node& node, std::vector<std::string>& names) {
-    if (node.Kind == NodeKind::Name) {
-        const BuiltInName* const builtIn = FindBuiltIn(node.Text);
-        const bool window =
-            builtIn &&
-            (builtIn->Stands == Meaning::Operand1 || builtIn->Stands == Meaning::Operand2 ||
-             builtIn->Stands == Meaning::Result || builtIn->Stands == Meaning::MemoryLine);
-        if (window)
-            names.push_back(node.Text);
-    }
+void CollectNames(const Node& node, std::vector<std::string>& names) {
+    if (node.Kind == NodeKind::Name)
+        names.push_back(node.Text);
     for (const Node& child : node.Children)
-        CollectWindowNames(child, names);
+        CollectNames(child, names);
 }
 
-std::vector<std::string> WindowNamesIn(const Node& expression) {
+std::vector<std::string> NamesIn(const Node& expression) {
     std::vector<std::string> names;
-    CollectWindowNames(expression, names);
+    CollectNames(expression, names);
     return names;
+}
+
+// Two outcomes of a line that a later line, or the user, could tell apart.
+bool SameOutcome(const TapeLine& a, const TapeLine& b) {
+    return a.State == b.State && SameValue(a.Value, b.Value) && a.Message == b.Message &&
+           a.Column == b.Column && a.ComponentText == b.ComponentText &&
+           a.ExponentialText == b.ExponentialText;
 }
 
 }  // namespace
@@ -72,37 +71,41 @@ bool TapeEngine::SetContext(TapeContext context) {
             readings_[i] = Read(lines_[i].Input);
         IndexNames();
     }
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (styleChanged || ReadsChangedValue(readings_[i], before)) {
-            Recalculate(i);
-            return true;
+    if (styleChanged) {
+        Recalculate(0);
+        return !lines_.empty();
+    }
+    ChangedNames changed;
+    for (const Reading& reading : readings_) {
+        for (const std::string& name : reading.Names) {
+            if (!changed.contains(name) && WindowValueChanged(name, before))
+                changed.insert(name);
         }
     }
-    return false;
+    return !changed.empty() && RecalculateReaders(0, std::move(changed), false);
 }
 
-bool TapeEngine::ReadsChangedValue(const Reading& reading, const TapeContext& before) const {
-    const auto changed = [&](std::string_view name) {
-        switch (FindBuiltIn(name)->Stands) {
-            case Meaning::Operand1:
-                return !SameValue(before.Operand1, context_.Operand1);
-            case Meaning::Operand2:
-                return !SameValue(before.Operand2, context_.Operand2);
-            case Meaning::Result:
-                return before.ResultFailed != context_.ResultFailed ||
-                       !SameValue(before.Result, context_.Result);
-            case Meaning::MemoryLine: {
-                const std::size_t index = *MemoryLineNumber(name) - 1;
-                const bool was = index < before.Memory.size();
-                const bool is = index < context_.Memory.size();
-                return was != is ||
-                       (is && !SameValue(before.Memory[index], context_.Memory[index]));
-            }
-            default:
-                return false;
+bool TapeEngine::WindowValueChanged(std::string_view name, const TapeContext& before) const {
+    const BuiltInName* const builtIn = FindBuiltIn(name);
+    if (!builtIn)
+        return false;
+    switch (builtIn->Stands) {
+        case Meaning::Operand1:
+            return !SameValue(before.Operand1, context_.Operand1);
+        case Meaning::Operand2:
+            return !SameValue(before.Operand2, context_.Operand2);
+        case Meaning::Result:
+            return before.ResultFailed != context_.ResultFailed ||
+                   !SameValue(before.Result, context_.Result);
+        case Meaning::MemoryLine: {
+            const std::size_t index = *MemoryLineNumber(name) - 1;
+            const bool was = index < before.Memory.size();
+            const bool is = index < context_.Memory.size();
+            return was != is || (is && !SameValue(before.Memory[index], context_.Memory[index]));
         }
-    };
-    return std::any_of(reading.WindowNames.begin(), reading.WindowNames.end(), changed);
+        default:
+            return false;
+    }
 }
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
@@ -110,8 +113,8 @@ TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
         ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
         FoldConstants(parsed.Expression);
         std::string echo = Echo(parsed);
-        std::vector<std::string> windowNames = WindowNamesIn(parsed.Expression);
-        return {std::move(parsed), std::move(echo), {}, std::move(windowNames)};
+        std::vector<std::string> names = NamesIn(parsed.Expression);
+        return {std::move(parsed), std::move(echo), {}, std::move(names)};
     } catch (const InputRefusal& refusal) {
         return {std::nullopt, {}, refusal, {}};
     }
@@ -135,7 +138,7 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
     }
     // Names resolve against earlier lines only, so the trial is the line's outcome.
-    Adopt(index, std::string(input), std::move(reading), &trial);
+    Adopt(index, std::string(input), std::move(reading), insert, &trial);
     return std::nullopt;
 }
 
@@ -152,19 +155,21 @@ std::optional<InputRefusal> TapeEngine::NameConflict(const ParsedLine& parsed, s
 
 void TapeEngine::Set(std::size_t index, std::string input) {
     Reading reading = Read(input);
-    Adopt(index, std::move(input), std::move(reading));
+    Adopt(index, std::move(input), std::move(reading), false);
 }
 
 void TapeEngine::Insert(std::size_t index, std::string input) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
     readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
-    Set(index, std::move(input));
+    Reading reading = Read(input);
+    Adopt(index, std::move(input), std::move(reading), true);
 }
 
 void TapeEngine::Erase(std::size_t index) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(index));
     IndexNames();
+    RecalculateEarlierRefusals(index);
     Recalculate(index);
 }
 
@@ -181,17 +186,35 @@ void TapeEngine::Load(const std::vector<std::string>& inputs) {
     Recalculate(0);
 }
 
-void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, Evaluation* outcome) {
+void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
+                       Evaluation* outcome) {
     TapeLine& line = lines_[index];
+    const std::string oldName = line.Name;
     line.Input = std::move(input);
     line.Name = reading.Parsed ? reading.Parsed->Name : std::string();
     readings_[index] = std::move(reading);
     IndexNames();
-    if (!outcome)
-        return Recalculate(index);
-    line.Echo = readings_[index].Echo;
-    WriteOutcome(*outcome, context_.Style, line);
-    Recalculate(index + 1);
+    bool changed = true;
+    if (outcome) {
+        const TapeLine before = line;
+        line.Echo = readings_[index].Echo;
+        WriteOutcome(*outcome, context_.Style, line);
+        changed = !SameOutcome(before, line);
+    } else {
+        changed = RecalculateLine(index);
+    }
+    if (linesMoved || oldName != lines_[index].Name)
+        RecalculateEarlierRefusals(index);
+    if (linesMoved)
+        return Recalculate(index + 1);
+    // Lines of either name may now resolve, or be refused as taken, differently.
+    const std::string& newName = lines_[index].Name;
+    ChangedNames names;
+    for (const std::string& name : {oldName, newName}) {
+        if (!name.empty() && (changed || oldName != newName))
+            names.insert(name);
+    }
+    RecalculateReaders(index + 1, std::move(names), changed);
 }
 
 void TapeEngine::IndexNames() {
@@ -203,25 +226,55 @@ void TapeEngine::IndexNames() {
 }
 
 void TapeEngine::Recalculate(std::size_t from) {
+    for (std::size_t i = from; i < lines_.size(); ++i)
+        RecalculateLine(i);
+}
+
+bool TapeEngine::RecalculateReaders(std::size_t from, ChangedNames changed, bool previousChanged) {
+    bool any = false;
     for (std::size_t i = from; i < lines_.size(); ++i) {
-        TapeLine& line = lines_[i];
-        const Reading& reading = readings_[i];
-        Evaluation evaluation;
-        line.Echo = reading.Echo;
-        if (!reading.Parsed) {
-            evaluation.State = LineState::Refused;
-            evaluation.Problem = reading.Problem;
-        } else {
-            const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
-            if (first != i) {
-                evaluation.State = LineState::Refused;
-                evaluation.Problem = NameTaken(line.Name, reading.Parsed->NameColumn, first, i);
-            } else {
-                evaluation = Evaluate(reading.Parsed->Expression, i);
-            }
-        }
-        WriteOutcome(evaluation, context_.Style, line);
+        const std::vector<std::string>& names = readings_[i].Names;
+        const bool reads = changed.contains(lines_[i].Name) ||
+                           std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                               return name == "ans" ? previousChanged : changed.contains(name);
+                           });
+        previousChanged = reads && RecalculateLine(i);
+        any = any || reads;
+        if (previousChanged && !lines_[i].Name.empty())
+            changed.insert(lines_[i].Name);
     }
+    return any;
+}
+
+// A line before `index` reads only lines before it, so its value stays; a refusal of one may
+// name a line that moved or a name that is now defined after it, or no longer.
+void TapeEngine::RecalculateEarlierRefusals(std::size_t index) {
+    for (std::size_t i = 0; i < index && i < lines_.size(); ++i) {
+        if (lines_[i].State == LineState::Refused && !readings_[i].Names.empty())
+            RecalculateLine(i);
+    }
+}
+
+bool TapeEngine::RecalculateLine(std::size_t i) {
+    TapeLine& line = lines_[i];
+    const TapeLine before = line;
+    const Reading& reading = readings_[i];
+    Evaluation evaluation;
+    line.Echo = reading.Echo;
+    if (!reading.Parsed) {
+        evaluation.State = LineState::Refused;
+        evaluation.Problem = reading.Problem;
+    } else {
+        const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
+        if (first != i) {
+            evaluation.State = LineState::Refused;
+            evaluation.Problem = NameTaken(line.Name, reading.Parsed->NameColumn, first, i);
+        } else {
+            evaluation = Evaluate(reading.Parsed->Expression, i);
+        }
+    }
+    WriteOutcome(evaluation, context_.Style, line);
+    return !SameOutcome(before, line);
 }
 
 Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "calc/expression/evaluator.h"
@@ -14,7 +15,9 @@
 namespace phasomat::calc {
 
 // The lines of the tape and their evaluation, without undo. Names are resolved against
-// earlier lines only; every change recalculates from the changed line to the end.
+// earlier lines only. A line edited in place, or a new value of the window, recalculates the
+// lines that read what changed, and so on down the tape; a line added or deleted in between,
+// which renumbers the lines after it, recalculates them all.
 class TapeEngine {
 public:
     explicit TapeEngine(TapeContext context);
@@ -39,17 +42,28 @@ private:
         std::optional<ParsedLine> Parsed;
         std::string Echo;
         InputRefusal Problem;
-        // The names of the window's values the line reads: op1, op2, erg, M1..M101.
-        std::vector<std::string> WindowNames;
+        // Every name the line reads: its own lines' names, ans, and the window's op1, op2,
+        // erg, M1..M101.
+        std::vector<std::string> Names;
     };
     Reading Read(std::string_view input) const;
-    // Takes the input into line `index` and recalculates from there; `outcome` is the line's
-    // own evaluation when it is known already.
-    void Adopt(std::size_t index, std::string input, Reading reading,
+    // Takes the input into line `index` and recalculates what follows: every later line when
+    // `linesMoved` (an insertion), else the lines that read what changed. `outcome` is the
+    // line's own evaluation when it is known already.
+    void Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
                Evaluation* outcome = nullptr);
     void IndexNames();
-    bool ReadsChangedValue(const Reading& reading, const TapeContext& before) const;
+    bool WindowValueChanged(std::string_view name, const TapeContext& before) const;
     void Recalculate(std::size_t from);
+    using ChangedNames = std::unordered_set<std::string>;
+    // Evaluates the lines from `from` on that read a name in `changed` or, by ans, a line just
+    // evaluated to a new outcome; the names of lines whose outcome changes join `changed`.
+    // `previousChanged` says that the line before `from` changed.
+    bool RecalculateReaders(std::size_t from, ChangedNames changed, bool previousChanged);
+    // Lines before an edited, added or deleted line: their refusals read again.
+    void RecalculateEarlierRefusals(std::size_t index);
+    // Evaluates line `index`; true when its outcome differs from the one before.
+    bool RecalculateLine(std::size_t index);
     // The expression of line `line`, its names resolved against the lines before it.
     Evaluation Evaluate(const Node& expression, std::size_t line) const;
     NameValue Resolve(std::string_view name, std::size_t line) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,50 @@ TEST(Tape, TheWindowsChangesRecalculateOnlyTheLinesThatReadThem) {
     EXPECT_EQ(tape.Lines()[1].State, LineState::Refused);  // no second memory line any more
     state.DisplayMode = 2;
     EXPECT_TRUE(tape.SetContext(ContextOf(state)));
+}
+
+// Edits and new window values recalculate only the lines that read what changed; whatever the
+// edits, undos and new values, the tape must be line for line a fresh reading of its inputs.
+TEST(Tape, AfterAnyEditsTheTapeIsAFreshReadingOfItsInputs) {
+    const std::vector<std::string> inputs = {
+        "A = 1 + j",   "B = A * 2", "C = ans / 0", "D = B ∥ 3", "A = 3∠30",
+        "E = op1 + A", "ans * 2",   "B = 5",       "F = D + E", "1 / 0",
+        "G = M1 - B",  "A",         "H = ans + 1", "C = 2",     "X = 7"};
+    CalculatorState state;
+    InitialiseOnWindowCreation(state);
+    state.Memory.Replace({{{1, 0, 1, 0}, "Z= 1,0 +j 0,0 = 1,0 *e^j 0,0", ""}});
+    Tape tape(ContextOf(state));
+    tape.Load({"A = 2", "B = A * 2", "C = B + ans", "D = B ∥ 3", "E = op1 + A", "F = D + E",
+               "G = M1 - B", "H = ans + 1"});
+    std::mt19937 random(0x5461'7065);
+    for (int step = 0; step < 2000; ++step) {
+        const std::size_t line = random() % tape.Lines().size();
+        switch (random() % 7) {
+            case 0:
+                tape.Undo();
+                break;
+            case 2:
+                tape.Append(inputs[random() % inputs.size()]);
+                break;
+            case 3:
+                if (tape.Lines().size() > 1)
+                    tape.Remove(line);
+                break;
+            case 1:
+                state.Operand1 =
+                    Phasor::FromComponents(static_cast<int>(random() % 3), 1).Completed();
+                tape.SetContext(ContextOf(state));
+                break;
+            default:
+                tape.Replace(line, inputs[random() % inputs.size()]);
+                break;
+        }
+        Tape fresh(ContextOf(state));
+        fresh.Load(tape.Inputs());
+        ASSERT_EQ(Texts(tape), Texts(fresh)) << "after step " << step;
+        for (std::size_t i = 0; i < fresh.Lines().size(); ++i)
+            ExpectSameOutcome(tape.Lines()[i], fresh.Lines()[i]);
+    }
 }
 
 TEST(Tape, ALoadedTapeKeepsLinesThatNoLongerReadAndIsLimitedTo10000Lines) {
