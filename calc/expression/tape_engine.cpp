@@ -56,6 +56,19 @@ bool SameOutcome(const TapeLine& a, const TapeLine& b) {
            a.ExponentialText == b.ExponentialText;
 }
 
+// The line takes the outcome written into `outcome`; true when it differs from the line's own.
+bool TakeOutcome(TapeLine& line, TapeLine&& outcome) {
+    const bool differs = !SameOutcome(line, outcome);
+    line.State = outcome.State;
+    line.Value = outcome.Value;
+    line.Message = std::move(outcome.Message);
+    line.Column = outcome.Column;
+    line.ComponentText = std::move(outcome.ComponentText);
+    line.ExponentialText = std::move(outcome.ExponentialText);
+    line.AngleText = std::move(outcome.AngleText);
+    return differs;
+}
+
 }  // namespace
 
 TapeEngine::TapeEngine(TapeContext context) : context_(std::move(context)) {}
@@ -196,10 +209,10 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
     IndexNames();
     bool changed = true;
     if (outcome) {
-        const TapeLine before = line;
         line.Echo = readings_[index].Echo;
-        WriteOutcome(*outcome, context_.Style, line);
-        changed = !SameOutcome(before, line);
+        TapeLine written;
+        WriteOutcome(*outcome, context_.Style, written);
+        changed = TakeOutcome(line, std::move(written));
     } else {
         changed = RecalculateLine(index);
     }
@@ -257,10 +270,10 @@ void TapeEngine::RecalculateEarlierRefusals(std::size_t index) {
 
 bool TapeEngine::RecalculateLine(std::size_t i) {
     TapeLine& line = lines_[i];
-    const TapeLine before = line;
     const Reading& reading = readings_[i];
     Evaluation evaluation;
-    line.Echo = reading.Echo;
+    if (line.Echo != reading.Echo)
+        line.Echo = reading.Echo;
     if (!reading.Parsed) {
         evaluation.State = LineState::Refused;
         evaluation.Problem = reading.Problem;
@@ -273,8 +286,9 @@ bool TapeEngine::RecalculateLine(std::size_t i) {
             evaluation = Evaluate(reading.Parsed->Expression, i);
         }
     }
-    WriteOutcome(evaluation, context_.Style, line);
-    return !SameOutcome(before, line);
+    TapeLine written;
+    WriteOutcome(evaluation, context_.Style, written);
+    return TakeOutcome(line, std::move(written));
 }
 
 Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const {
