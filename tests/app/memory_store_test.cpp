@@ -27,6 +27,7 @@
 #include "calc/saved_list_format.h"
 #include "core/extended_bits.h"
 #include "tests/app/full_disk.h"
+#include "tests/app/full_disk_rows.h"
 #include "tests/app/window_driver.h"
 
 using phasomat::calc::MemoryRecord;
@@ -267,9 +268,7 @@ void MemoryStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
 }
 
 void MemoryStoreTest::fullDiskKeepsTheFileAndIsToldOnce_data() {
-    QTest::addColumn<int>("failing");
-    QTest::newRow("writes fail") << int(full_disk::Failing::Writes);
-    QTest::newRow("the sync fails") << int(full_disk::Failing::Syncs);
+    full_disk::AddFailingRows();
 }
 
 // The disk fills while the window runs: the saved file keeps its bytes, the message says

@@ -24,6 +24,7 @@
 #include "app/tape/tape_text_export.h"
 #include "calc/expression/tape_format.h"
 #include "tests/app/full_disk.h"
+#include "tests/app/full_disk_rows.h"
 #include "tests/app/window_driver.h"
 
 namespace {
@@ -152,6 +153,10 @@ private:
     QByteArray SavedText() const;
     // What an interrupted write left in the data folder.
     QStringList Leftovers() const { return QDir(DataFolder()).entryList({"*.neu"}, QDir::Files); }
+    // The files an unreadable tape was set aside as.
+    QStringList SetAside() const {
+        return QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    }
     void WriteFile(const QString& path, const QByteArray& text);
 
     std::unique_ptr<QTemporaryDir> folders_;
@@ -244,9 +249,7 @@ void TapeStoreTest::killDuringAWriteLeavesTheOldFileWhole() {
 }
 
 void TapeStoreTest::fullDiskKeepsTheFileAndIsToldOnce_data() {
-    QTest::addColumn<int>("failing");
-    QTest::newRow("writes fail") << int(full_disk::Failing::Writes);
-    QTest::newRow("the sync fails") << int(full_disk::Failing::Syncs);
+    full_disk::AddFailingRows();
 }
 
 // The disk fills while the window runs: the saved tape keeps its bytes, the message says
@@ -301,8 +304,7 @@ void TapeStoreTest::unreadableFileIsMovedAsideAndTheTapeStartsEmpty() {
     StartedWindow window;
     window.Open();
     QCOMPARE(window.Inputs(), QStringList());
-    const QStringList kept =
-        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    const QStringList kept = SetAside();
     QCOMPARE(kept.size(), 1);
     const QString keptPath = DataFolder() + "/" + kept[0];
     QFile keptFile(keptPath);
@@ -327,8 +329,7 @@ void TapeStoreTest::newerFormatSaysWhereTheFileIsAndHowToGetItBack() {
     StartedWindow window;
     window.Open();
     QCOMPARE(window.Inputs(), QStringList());
-    const QStringList kept =
-        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    const QStringList kept = SetAside();
     QCOMPARE(kept.size(), 1);
     const QString keptPath = DataFolder() + "/" + kept[0];
     QCOMPARE(window.storeMessages.Shown,
@@ -386,8 +387,7 @@ void TapeStoreTest::hugeNestedFileIsSetAsideWithinLittleMemory() {
     limit.reset();
 
     QCOMPARE(window.Inputs(), QStringList());
-    const QStringList kept =
-        QDir(DataFolder()).entryList({"rechenstreifen.unlesbar-*.json"}, QDir::Files);
+    const QStringList kept = SetAside();
     QCOMPARE(kept.size(), 1);
     const QString keptPath = DataFolder() + "/" + kept[0];
     QCOMPARE(QFileInfo(keptPath).size(), brackets.size());
