@@ -100,9 +100,13 @@ std::string OperandExponentialText(const CalculatorState& state, OperandField fi
 void WriteOperandTexts(CalculatorState& state, OperandField field) {
     OperandTexts& texts = WrittenOperandTexts(state, field);
     texts = {};
-    OperandTexts written{OperandComponentText(state, field), OperandExponentialText(state, field),
-                         NumberText(StyleOf(state), OperandSlot(state, field).Phi())};
-    texts = std::move(written);
+    // The angle's number is written once and is both part of the exponential text and kept.
+    const NumberStyle style = StyleOf(state);
+    const Phasor& value = OperandSlot(state, field);
+    const std::string component = ComponentText(style, value);
+    const std::string betrag = NumberText(style, value.Betrag());
+    const std::string angle = NumberText(style, value.Phi());
+    texts = {component, betrag + std::string(kExponentialJoint) + angle, angle};
 }
 
 OperandTexts& WrittenOperandTexts(CalculatorState& state, OperandField field) {
