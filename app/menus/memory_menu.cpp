@@ -8,6 +8,7 @@
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/menus/menus.h"
 #include "app/persistence/csv_export.h"
+#include "app/persistence/memory_keeping.h"
 #include "app/persistence/memory_store.h"
 
 namespace {
@@ -59,7 +60,7 @@ void FillMemoryMenu(QMenu& menu, const MenuHost& host) {
             keep->setChecked(true);
             return;
         }
-        store->SetKeepsList(on, form.MemoryLines());
+        ShowInstead(form, *store, store->SetKeepsList(on, form.MemoryLines()));
     });
 
     QAction* exportCsv = menu.addAction(QStringLiteral("Als &CSV exportieren…"));

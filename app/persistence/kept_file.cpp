@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,19 @@ QString StandardFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location) + QStringLiteral("/phasomat");
 }
 
+// What a window saw of its file: no file, or a content whose fingerprint matches no other;
+// kUnknown matches no content at all.
+const QByteArray kNoFile;
+const QByteArray kUnknown = QByteArrayLiteral("?");
+
+QByteArray Fingerprint(const QByteArray& content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
 }  // namespace
+
+const QString KeptFile::kAppendOwn = QStringLiteral("Eigenen Stand anhängen");
+const QString KeptFile::kTakeSaved = QStringLiteral("Gespeicherten Stand übernehmen");
 
 KeptFile::KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts texts,
                    qint64 maxBytes)
@@ -32,7 +45,8 @@ KeptFile::KeptFile(ErrorDisplay& messages, const QString& stem, KeptFileTexts te
       filePath_(folder_ + "/" + stem + ".json"),
       texts_(std::move(texts)),
       maxBytes_(maxBytes),
-      lock_(filePath_ + QStringLiteral(".lock")) {
+      lock_(filePath_ + QStringLiteral(".lock")),
+      seen_(kUnknown) {
     // The lock is held for the whole run; only a dead owner makes it stale, never its age.
     lock_.setStaleLockTime(0);
 }
@@ -41,11 +55,27 @@ void KeptFile::Open(const Reader& read) {
     Settle(Read(read));
 }
 
-QString KeptFile::Read(const Reader& read) const {
-    QFile file(filePath_);
-    if (!file.exists()) {
-        return {};
+KeptFile::Reading KeptFile::Read(const Reader& read) const {
+    if (!QFileInfo::exists(filePath_)) {
+        return {{}, kNoFile};
     }
+    QByteArray bytes;
+    QString problem = ReadBytes(bytes);
+    // The readers bound what a file costs; should memory still run out, the file is refused
+    // like any other rather than ending the start.
+    try {
+        if (problem.isEmpty()) {
+            problem = read(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        problem = QStringLiteral("die Datei ist zu groß");
+    }
+    return {problem, Fingerprint(bytes)};
+}
+
+// The file's content, or why it cannot be read.
+QString KeptFile::ReadBytes(QByteArray& bytes) const {
+    QFile file(filePath_);
     if (QFileInfo(filePath_).isDir()) {
         return QStringLiteral("unter diesem Namen liegt ein Ordner, keine Datei");
     }
@@ -56,16 +86,17 @@ QString KeptFile::Read(const Reader& read) const {
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(file.errorString());
     }
-    // The readers bound what a file costs; should memory still run out, the file is refused
-    // like any other rather than ending the start.
     try {
-        return read(file.readAll());
+        bytes = file.readAll();
     } catch (const std::bad_alloc&) {
         return QStringLiteral("die Datei ist zu groß");
     }
+    return {};
 }
 
-void KeptFile::Settle(const QString& problem) {
+void KeptFile::Settle(const Reading& reading) {
+    seen_ = reading.seen;
+    const QString& problem = reading.problem;
     if (problem.isEmpty()) {
         return;
     }
@@ -77,6 +108,9 @@ void KeptFile::Settle(const QString& problem) {
                            : folder
                                ? MoveAside(QStringLiteral("ordner"), QString())
                                : MoveAside(QStringLiteral("unlesbar"), QStringLiteral(".json"));
+    if (!keptAs.isEmpty()) {
+        seen_ = kNoFile;
+    }
     if (keptAs.isEmpty()) {
         blocked_ = true;
         messages_.ShowError(texts_.leftInPlace.arg(filePath_, problem));
@@ -107,9 +141,9 @@ void KeptFile::Claim() {
     }
 }
 
-void KeptFile::Save(const QByteArray& bytes) {
+std::optional<QByteArray> KeptFile::Save(const QByteArray& bytes) {
     if (blocked_) {
-        return;
+        return {};
     }
     if (!lock_.isLocked() && !TakeLock()) {
         if (lock_.error() == QLockFile::PermissionError) {
@@ -117,7 +151,16 @@ void KeptFile::Save(const QByteArray& bytes) {
         } else if (lock_.error() != QLockFile::LockFailedError) {
             ReportWriteFailure(QStringLiteral("keine Sperrdatei in „%1“ möglich").arg(folder_));
         }
-        return;  // else the other window keeps the file
+        return {};  // else the other window keeps the file
+    }
+    if (!current_) {
+        current_ = true;
+        if (std::optional<QByteArray> saved = SavedByAnother(bytes)) {
+            return saved;
+        }
+        if (blocked_) {
+            return {};
+        }
     }
     const QString failure = WriteAtomically(filePath_, bytes);
     if (failure.isEmpty()) {
@@ -125,6 +168,45 @@ void KeptFile::Save(const QByteArray& bytes) {
     } else {
         ReportWriteFailure(failure);
     }
+    return {};
+}
+
+// The file's content when another window saved it after this one saw it, unless it is what
+// this window would write. A file gone holds nothing to keep; an unreadable one is set aside.
+std::optional<QByteArray> KeptFile::SavedByAnother(const QByteArray& bytes) {
+    if (!QFileInfo::exists(filePath_)) {
+        return {};
+    }
+    QByteArray now;
+    const QString problem = ReadBytes(now);
+    if (!problem.isEmpty()) {
+        Settle({problem, kUnknown});
+        return {};
+    }
+    const QByteArray fingerprint = Fingerprint(now);
+    if (fingerprint == seen_ || now == bytes) {
+        return {};
+    }
+    seen_ = fingerprint;
+    return now;
+}
+
+bool KeptFile::AskToAppendOwn() {
+    return messages_.Choose(texts_.otherWindowSaved, kAppendOwn, kTakeSaved);
+}
+
+bool KeptFile::KeepOwnAside(const QByteArray& bytes, bool tooMany) {
+    const QString aside = NameAside(QStringLiteral("fenster"), QStringLiteral(".json"));
+    const QString failure =
+        aside.isEmpty() ? QStringLiteral("kein freier Dateiname") : WriteAtomically(aside, bytes);
+    if (!failure.isEmpty()) {
+        messages_.ShowError(texts_.writeFailed.arg(aside.isEmpty() ? filePath_ : aside, failure));
+        seen_ = kUnknown;
+        current_ = false;
+        return false;
+    }
+    messages_.ShowError((tooMany ? texts_.ownDoesNotFit : texts_.ownKeptAside).arg(aside));
+    return true;
 }
 
 void KeptFile::Remove() {
@@ -134,6 +216,8 @@ void KeptFile::Remove() {
             messages_.ShowError(texts_.removeFailed.arg(filePath_, file.errorString()));
         }
         lock_.unlock();
+        seen_ = kNoFile;
+        current_ = false;
     }
     failing_ = false;
 }
@@ -189,21 +273,25 @@ QString KeptFile::LockInDoubt() const {
                           : QStringLiteral("die der Rechner „%1“ angelegt hat").arg(host);
 }
 
-// Under a name that says what happened (`what`) and when, beside the file; a name already
-// taken gets a number, so that nothing kept is ever replaced.
-QString KeptFile::MoveAside(const QString& what, const QString& extension) {
+// A name beside the file that says what happened (`what`) and when; a name already taken gets
+// a number, so that nothing kept is ever replaced. Nothing when all are taken.
+QString KeptFile::NameAside(const QString& what, const QString& extension) const {
     const QString stem =
         folder_ + "/" + stem_ + "." + what + "-" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     for (int number = 1; number < 100; ++number) {
         const QString aside =
             stem + (number == 1 ? QString() : QStringLiteral("-%1").arg(number)) + extension;
-        if (QFile::exists(aside)) {
-            continue;
+        if (!QFile::exists(aside)) {
+            return aside;
         }
-        return QFile::rename(filePath_, aside) ? aside : QString();
     }
     return {};
+}
+
+QString KeptFile::MoveAside(const QString& what, const QString& extension) {
+    const QString aside = NameAside(what, extension);
+    return !aside.isEmpty() && QFile::rename(filePath_, aside) ? aside : QString();
 }
 
 void KeptFile::ReportWriteFailure(const QString& reason) {

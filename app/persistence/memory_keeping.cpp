@@ -9,7 +9,15 @@ void KeepMemoryAcrossRuns(Tfrm_KomplexeRechnung& form, MemoryStore& store) {
     QObject::connect(&form, &Tfrm_KomplexeRechnung::Changed, &form,
                      [&form, &store](const phasomat::calc::FormChanges& changes) {
                          if (changes.MemoryList) {
-                             store.Save(form.MemoryLines());
+                             ShowInstead(form, store, store.Save(form.MemoryLines()));
                          }
                      });
+}
+
+void ShowInstead(Tfrm_KomplexeRechnung& form, MemoryStore& store,
+                 std::optional<std::vector<phasomat::calc::MemoryRecord>> lines) {
+    if (lines) {
+        form.RestoreMemoryLines(std::move(*lines));
+        store.Save(form.MemoryLines());
+    }
 }

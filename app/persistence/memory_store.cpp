@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/memory_store.h"
 
+#include "app/persistence/other_window_save.h"
 #include "calc/saved_list_format.h"
 
 namespace {
@@ -31,6 +32,20 @@ KeptFileTexts MemoryListTexts() {
             "An der Stelle der gesicherten Speicherliste „%1“ lag ein Ordner. Er wurde mit "
             "seinem Inhalt unverändert in „%2“ umbenannt; die Liste beginnt leer und wird wieder "
             "in „%1“ gesichert."),
+        .otherWindowSaved = QStringLiteral(
+            "Ein anderes Phasomat-Fenster hat die Speicherliste gesichert, nachdem dieses Fenster "
+            "sie gelesen hat. „Eigenen Stand anhängen“: die gesicherten Einträge bleiben, die "
+            "neuen dieses Fensters kommen dahinter. „Gespeicherten Stand übernehmen“: dieses "
+            "Fenster zeigt die gesicherte Liste, seine eigene wird in einer Datei daneben "
+            "aufbewahrt."),
+        .ownKeptAside = QStringLiteral(
+            "Dieses Fenster zeigt jetzt die gesicherte Speicherliste. Seine bisherige Liste "
+            "wurde als „%1“ aufbewahrt."),
+        .ownDoesNotFit = QStringLiteral(
+            "Ein anderes Phasomat-Fenster hat die Speicherliste gesichert, nachdem dieses Fenster "
+            "sie gelesen hat, und die neuen Einträge dieses Fensters passen nicht mehr dahinter "
+            "(höchstens 101 Zeilen). Dieses Fenster zeigt jetzt die gesicherte Liste; seine "
+            "bisherige wurde als „%1“ aufbewahrt."),
     };
 }
 
@@ -46,7 +61,7 @@ MemoryStore::MemoryStore(ErrorDisplay& messages)
 
 MemoryStore::Reading MemoryStore::ReadList(const KeptFile& file) {
     Reading list;
-    list.problem = file.Read([&list](const QByteArray& text) {
+    list.file = file.Read([&list](const QByteArray& text) {
         phasomat::calc::SavedListReading reading =
             phasomat::calc::ReadSavedList(std::string_view(text.constData(), text.size()));
         if (reading.Problem.empty()) {
@@ -63,7 +78,8 @@ std::vector<phasomat::calc::MemoryRecord> MemoryStore::Open() {
     }
     // Read here when keeping was turned on after the store was made, or Open comes again.
     Reading list = reading_.valid() ? reading_.get() : ReadList(file_);
-    file_.Settle(list.problem);
+    file_.Settle(list.file);
+    read_ = list.lines;
     return std::move(list.lines);
 }
 
@@ -73,26 +89,42 @@ void MemoryStore::ClaimList() {
     }
 }
 
-void MemoryStore::Save(const std::vector<phasomat::calc::MemoryRecord>& lines) {
-    if (KeepsList()) {
-        file_.Save(QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines)));
+std::optional<std::vector<phasomat::calc::MemoryRecord>> MemoryStore::Save(
+    const std::vector<phasomat::calc::MemoryRecord>& lines) {
+    if (!KeepsList()) {
+        return {};
     }
+    const auto parse = [](const QByteArray& text) {
+        phasomat::calc::SavedListReading reading =
+            phasomat::calc::ReadSavedList(std::string_view(text.constData(), text.size()));
+        return std::pair(std::move(reading.Lines), QString::fromStdString(reading.Problem));
+    };
+    const auto same = [](const phasomat::calc::MemoryRecord& a,
+                         const phasomat::calc::MemoryRecord& b) {
+        return a.Text == b.Text && a.Label == b.Label && SameValue(a.Value, b.Value);
+    };
+    return SaveBesideOtherWindows(file_, read_, lines,
+                                  QByteArray::fromStdString(phasomat::calc::WriteSavedList(lines)),
+                                  phasomat::calc::MemoryList::kMaxLines, parse, same);
 }
 
 bool MemoryStore::KeepsList() const {
     return settings_.KeepsList();
 }
 
-void MemoryStore::SetKeepsList(bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines) {
+std::optional<std::vector<phasomat::calc::MemoryRecord>> MemoryStore::SetKeepsList(
+    bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines) {
     settings_.SetKeepsList(keep);
+    std::optional<std::vector<phasomat::calc::MemoryRecord>> instead;
     if (keep) {
-        Save(lines);
+        instead = Save(lines);
     } else {
         file_.Remove();
     }
     for (const auto& follower : followers_) {
         follower(keep);
     }
+    return instead;
 }
 
 void MemoryStore::FollowKeeping(std::function<void(bool keep)> follower) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "app/messages/error_display.h"
@@ -28,13 +29,17 @@ public:
     // that another window keeps it, and then this one reads it but saves nothing.
     void ClaimList();
     // After every change of the list. A failed write leaves the file as it was; the next
-    // change tries again.
-    void Save(const std::vector<phasomat::calc::MemoryRecord>& lines);
+    // change tries again. When another window saved the list after this one read it, nothing
+    // is written and this gives the lines to show and save instead (SaveBesideOtherWindows).
+    std::optional<std::vector<phasomat::calc::MemoryRecord>> Save(
+        const std::vector<phasomat::calc::MemoryRecord>& lines);
 
     bool KeepsList() const;
     // Off removes the saved file (the caller has asked the user) and saves nothing more; on
-    // saves `lines` at once. Whatever else is kept under the same switch follows.
-    void SetKeepsList(bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines);
+    // saves `lines` at once, and gives what Save gives. Whatever else is kept under the same
+    // switch follows.
+    std::optional<std::vector<phasomat::calc::MemoryRecord>> SetKeepsList(
+        bool keep, const std::vector<phasomat::calc::MemoryRecord>& lines);
     // For the other kept files: told after every turn of the switch.
     void FollowKeeping(std::function<void(bool keep)> follower);
 
@@ -45,12 +50,13 @@ public:
 private:
     struct Reading {
         std::vector<phasomat::calc::MemoryRecord> lines;
-        QString problem;  // empty when the lines were read or there is no file
+        KeptFile::Reading file;  // its problem empty when the lines were read or there is none
     };
     static Reading ReadList(const KeptFile& file);
 
     ProgramSettings settings_;
     KeptFile file_;
+    std::vector<phasomat::calc::MemoryRecord> read_;  // the list as this window last read it
     std::vector<std::function<void(bool)>> followers_;
     // Last, so that the worker has ended before the file it reads goes.
     std::future<Reading> reading_;

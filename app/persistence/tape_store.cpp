@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/tape_store.h"
 
+#include <functional>
+
+#include "app/persistence/other_window_save.h"
 #include "calc/expression/tape_format.h"
 
 namespace {
@@ -32,6 +35,20 @@ KeptFileTexts TapeTexts() {
             "An der Stelle des gesicherten Rechenstreifens „%1“ lag ein Ordner. Er wurde mit "
             "seinem Inhalt unverändert in „%2“ umbenannt; der Rechenstreifen beginnt leer und "
             "wird wieder in „%1“ gesichert."),
+        .otherWindowSaved = QStringLiteral(
+            "Ein anderes Phasomat-Fenster hat den Rechenstreifen gesichert, nachdem dieses "
+            "Fenster ihn gelesen hat. „Eigenen Stand anhängen“: die gesicherten Zeilen bleiben, "
+            "die neuen dieses Fensters kommen dahinter. „Gespeicherten Stand übernehmen“: dieses "
+            "Fenster zeigt den gesicherten Rechenstreifen, sein eigener wird in einer Datei "
+            "daneben aufbewahrt."),
+        .ownKeptAside = QStringLiteral(
+            "Dieses Fenster zeigt jetzt den gesicherten Rechenstreifen. Sein bisheriger wurde "
+            "als „%1“ aufbewahrt."),
+        .ownDoesNotFit = QStringLiteral(
+            "Ein anderes Phasomat-Fenster hat den Rechenstreifen gesichert, nachdem dieses "
+            "Fenster ihn gelesen hat, und die neuen Zeilen dieses Fensters passen nicht mehr "
+            "dahinter (höchstens 10.000 Zeilen). Dieses Fenster zeigt jetzt den gesicherten "
+            "Rechenstreifen; sein bisheriger wurde als „%1“ aufbewahrt."),
     };
 }
 
@@ -53,7 +70,8 @@ std::vector<std::string> TapeStore::Open() {
     if (!keeping_.KeepsList()) {
         return {};
     }
-    std::vector<std::string> inputs;
+    std::vector<std::string>& inputs = read_;
+    inputs.clear();
     file_.Open([&inputs](const QByteArray& text) {
         phasomat::calc::SavedTapeReading reading =
             phasomat::calc::ReadSavedTape(std::string_view(text.constData(), text.size()));
@@ -67,8 +85,16 @@ std::vector<std::string> TapeStore::Open() {
     return inputs;
 }
 
-void TapeStore::Save(const phasomat::calc::Tape& tape) {
-    if (keeping_.KeepsList()) {
-        file_.Save(QByteArray::fromStdString(phasomat::calc::WriteSavedTape(tape)));
+std::optional<std::vector<std::string>> TapeStore::Save(const phasomat::calc::Tape& tape) {
+    if (!keeping_.KeepsList()) {
+        return {};
     }
+    const auto parse = [](const QByteArray& text) {
+        phasomat::calc::SavedTapeReading reading =
+            phasomat::calc::ReadSavedTape(std::string_view(text.constData(), text.size()));
+        return std::pair(std::move(reading.Inputs), QString::fromStdString(reading.Problem));
+    };
+    return SaveBesideOtherWindows(file_, read_, tape.Inputs(),
+                                  QByteArray::fromStdString(phasomat::calc::WriteSavedTape(tape)),
+                                  phasomat::calc::kMaxTapeLines, parse, std::equal_to<>());
 }

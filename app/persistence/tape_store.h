@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ public:
 
     // At start: the saved inputs, when keeping is on and the file can be read.
     std::vector<std::string> Open();
-    // After every change of the tape.
-    void Save(const phasomat::calc::Tape& tape);
+    // After every change of the tape. When another window saved the tape after this one read
+    // it, nothing is written and this gives the inputs to load and save instead
+    // (SaveBesideOtherWindows).
+    std::optional<std::vector<std::string>> Save(const phasomat::calc::Tape& tape);
 
     QString FilePath() const { return file_.FilePath(); }
     // The program's settings, where the tape's place on the screen is kept.
@@ -31,4 +34,5 @@ public:
 private:
     MemoryStore& keeping_;
     KeptFile file_;
+    std::vector<std::string> read_;  // the inputs as this window last read them
 };

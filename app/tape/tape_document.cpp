@@ -61,7 +61,11 @@ void TapeDocument::SetContext(phasomat::calc::TapeContext context) {
 
 void TapeDocument::Commit() {
     if (store_) {
-        store_->Save(tape_);
+        if (const std::optional<std::vector<std::string>> inputs = store_->Save(tape_)) {
+            // Another window saved the tape meanwhile; see TapeStore::Save.
+            tape_.Load(*inputs);
+            store_->Save(tape_);
+        }
     }
     emit Changed();
 }

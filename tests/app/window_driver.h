@@ -9,7 +9,7 @@
 #include "app/messages/error_display.h"
 
 // Keeps the texts the window would have shown in error boxes, and the questions it asked,
-// each answered with `Answer`.
+// each answered with `Answer` (true for a choice's first answer).
 class RecordingErrorDisplay : public ErrorDisplay {
 public:
     explicit RecordingErrorDisplay(bool answer = false) : Answer(answer) {}
@@ -17,6 +17,9 @@ public:
     bool Ask(const QString& question) override {
         Asked.append(question);
         return Answer;
+    }
+    bool Choose(const QString& question, const QString&, const QString&) override {
+        return Ask(question);
     }
     QStringList Shown;
     QStringList Asked;
