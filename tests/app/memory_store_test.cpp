@@ -139,6 +139,9 @@ private slots:
     void lockIsJudgedByItsOwner_data();
     void lockIsJudgedByItsOwner();
     void secondWindowReadsTheListButSavesNothing();
+    void twoWindowsLoseNothingOfEither_data();
+    void twoWindowsLoseNothingOfEither();
+    void ownLinesThatDoNotFitAreKeptAsideUnasked();
     void readOnlyFolderIsToldOnceAndTriedAgain();
     void turningKeepingOffRemovesTheFile();
 
@@ -149,6 +152,13 @@ private:
     QByteArray SavedText() const;
     // The files set aside in the data folder.
     QStringList KeptFiles() const;
+    // The lists a window kept aside when it took another window's.
+    QStringList OwnListsAside() const {
+        return QDir(DataFolder()).entryList({"speicher.fenster-*.json"}, QDir::Files);
+    }
+    std::vector<MemoryRecord> SavedLines() const {
+        return phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines;
+    }
     // What an interrupted write left in the data folder.
     QStringList Leftovers() const { return QDir(DataFolder()).entryList({"*.neu"}, QDir::Files); }
 
@@ -545,6 +555,108 @@ void MemoryStoreTest::secondWindowReadsTheListButSavesNothing() {
     QVERIFY(SameLines(phasomat::calc::ReadSavedList(SavedText().toStdString()).Lines,
                       second.driver.Window().MemoryLines()));
     QCOMPARE(second.storeMessages.Shown.size(), 1);
+}
+
+void MemoryStoreTest::twoWindowsLoseNothingOfEither_data() {
+    QTest::addColumn<bool>("ownAdded");  // the second window has a line the first never had
+    QTest::addColumn<bool>("append");    // the answer to the question
+    QTest::newRow("own lines appended") << true << true;
+    QTest::newRow("saved list taken, own kept aside") << true << false;
+    QTest::newRow("nothing of its own: taken unasked") << false << false;
+}
+
+// The first window saves, the second starts with its list and changes its own, the first
+// saves more and closes. The second's next change writes nothing over the first's later list:
+// it is taken unasked when the second added nothing of its own; else the user chooses between
+// the saved lines followed by the second's new ones, and the saved list with the second's own
+// kept aside in a file.
+void MemoryStoreTest::twoWindowsLoseNothingOfEither() {
+    QFETCH(bool, ownAdded);
+    QFETCH(bool, append);
+    auto first = std::make_unique<StartedWindow>();
+    first->driver.Drag("Edit_Real", "ListBox1");
+    StartedWindow second(append);
+    QTRY_COMPARE(second.storeMessages.Shown, QStringList(kOtherWindowKeeps));
+    first->driver.Drag("Edit_Phi", "ListBox1");
+    const std::vector<MemoryRecord> firstLines = first->driver.Window().MemoryLines();
+    second.driver.TypeInto("Edit_Real", "7");
+    second.driver.Drag("Edit_Real", "ListBox1");
+    first.reset();
+
+    if (ownAdded) {
+        second.driver.Drag("Edit_ZBetrag", "ListBox1");
+    } else {
+        second.driver.Click("clear_Speicher");
+    }
+    QCOMPARE(second.storeMessages.Asked.size(), ownAdded ? 1 : 0);
+    if (ownAdded) {
+        QCOMPARE(second.storeMessages.Asked[0],
+                 "Ein anderes Phasomat-Fenster hat die Speicherliste gesichert, nachdem dieses "
+                 "Fenster sie gelesen hat. „Eigenen Stand anhängen“: die gesicherten Einträge "
+                 "bleiben, die neuen dieses Fensters kommen dahinter. „Gespeicherten Stand "
+                 "übernehmen“: dieses Fenster zeigt die gesicherte Liste, seine eigene wird in "
+                 "einer Datei daneben aufbewahrt.");
+    }
+    const std::vector<MemoryRecord> shown = second.driver.Window().MemoryLines();
+    QVERIFY(SameLines(SavedLines(), shown));
+    QVERIFY(SameLines({shown.begin(), shown.begin() + 2}, firstLines));
+    QCOMPARE(shown.size(), append ? 4u : 2u);
+    if (append) {
+        QCOMPARE(shown[2].Text.substr(0, 5), "Z= 7,");
+    }
+    const QStringList aside = OwnListsAside();
+    QCOMPARE(aside.size(), ownAdded && !append ? 1 : 0);
+    if (!aside.isEmpty()) {
+        QFile keptFile(DataFolder() + "/" + aside[0]);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        const auto kept = phasomat::calc::ReadSavedList(keptFile.readAll().toStdString()).Lines;
+        QCOMPARE(kept.size(), 3u);
+        QVERIFY(SameLines({kept.begin(), kept.begin() + 1}, {firstLines[0]}));
+        QCOMPARE(second.storeMessages.Shown,
+                 QStringList({kOtherWindowKeeps,
+                              "Dieses Fenster zeigt jetzt die gesicherte Speicherliste. Seine "
+                              "bisherige Liste wurde als „" +
+                                  keptFile.fileName() + "“ aufbewahrt."}));
+    } else {
+        QCOMPARE(second.storeMessages.Shown, QStringList(kOtherWindowKeeps));
+    }
+    // From here on the second window is the one that writes.
+    second.driver.Drag("Edit_Phi", "ListBox1");
+    QVERIFY(SameLines(SavedLines(), second.driver.Window().MemoryLines()));
+}
+
+// Appending would make the list longer than it may be: nothing is asked, the window takes the
+// saved list and its own is kept aside whole.
+void MemoryStoreTest::ownLinesThatDoNotFitAreKeptAsideUnasked() {
+    WriteSavedFile(FileText(ListOf(phasomat::calc::MemoryList::kMaxLines - 1)));
+    auto first = std::make_unique<StartedWindow>();
+    StartedWindow second(true);
+    QTRY_COMPARE(second.storeMessages.Shown, QStringList(kOtherWindowKeeps));
+    first->driver.Drag("Edit_Real", "ListBox1");
+    second.driver.Drag("Edit_Phi", "ListBox1");
+    first.reset();
+
+    second.driver.TypeInto("Edit_Merker", "anders");
+    second.driver.ClickLine(0);
+    second.driver.Click("Button1");
+    QCOMPARE(second.storeMessages.Asked, QStringList());
+    const QStringList aside = OwnListsAside();
+    QCOMPARE(aside.size(), 1);
+    const QString keptPath = DataFolder() + "/" + aside[0];
+    QCOMPARE(second.storeMessages.Shown,
+             QStringList({kOtherWindowKeeps,
+                          "Ein anderes Phasomat-Fenster hat die Speicherliste gesichert, nachdem "
+                          "dieses Fenster sie gelesen hat, und die neuen Einträge dieses Fensters "
+                          "passen nicht mehr dahinter (höchstens 101 Zeilen). Dieses Fenster "
+                          "zeigt jetzt die gesicherte Liste; seine bisherige wurde als „" +
+                              keptPath + "“ aufbewahrt."}));
+    QCOMPARE(SavedLines().size(), 101u);
+    QVERIFY(SameLines(SavedLines(), second.driver.Window().MemoryLines()));
+    QFile keptFile(keptPath);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    const auto kept = phasomat::calc::ReadSavedList(keptFile.readAll().toStdString()).Lines;
+    QCOMPARE(kept.size(), 101u);
+    QCOMPARE(kept[0].Label, "anders");
 }
 
 // The saved list is read from a folder that cannot be written; every change fails to save,

@@ -144,6 +144,7 @@ private slots:
     void hugeNestedFileIsSetAsideWithinLittleMemory();
     void newerFormatSaysWhereTheFileIsAndHowToGetItBack();
     void anotherMachinesLockIsTakenOverWhenTheUserSaysSo();
+    void secondWindowAppendsItsLinesToTheFirstsOnceItHasGone();
     void turningKeepingOffRemovesTheTapeToo();
     void textExportIsWrittenWholeInUtf8();
 
@@ -364,6 +365,36 @@ void TapeStoreTest::anotherMachinesLockIsTakenOverWhenTheUserSaysSo() {
     QCOMPARE(phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs,
              std::vector<std::string>{"1 + 1"});
     QCOMPARE(window.storeMessages.Shown, QStringList());
+}
+
+// The second window's tape starts as the first saved it; both add lines, and once the first has
+// gone, the second's next line asks, and appending keeps the first's lines, then the second's.
+void TapeStoreTest::secondWindowAppendsItsLinesToTheFirstsOnceItHasGone() {
+    auto first = std::make_unique<StartedWindow>();
+    first->Open();
+    first->Enter("a = 1");
+    StartedWindow second(true);
+    second.Open();
+    QCOMPARE(second.Inputs(), QStringList("a = 1"));
+    first->Enter("b = 2");
+    second.Enter("c = 3");
+    first.reset();
+
+    second.Enter("d = a + c");
+    QCOMPARE(second.storeMessages.Asked,
+             QStringList("Ein anderes Phasomat-Fenster hat den Rechenstreifen gesichert, nachdem "
+                         "dieses Fenster ihn gelesen hat. „Eigenen Stand anhängen“: die "
+                         "gesicherten Zeilen bleiben, die neuen dieses Fensters kommen dahinter. "
+                         "„Gespeicherten Stand übernehmen“: dieses Fenster zeigt den gesicherten "
+                         "Rechenstreifen, sein eigener wird in einer Datei daneben aufbewahrt."));
+    const QStringList both = {"a = 1", "b = 2", "c = 3", "d = a + c"};
+    QCOMPARE(second.Inputs(), both);
+    QStringList saved;
+    for (const std::string& input :
+         phasomat::calc::ReadSavedTape(SavedText().toStdString()).Inputs) {
+        saved << QString::fromStdString(input);
+    }
+    QCOMPARE(saved, both);
 }
 
 // 50 MB of brackets, well within the size bound, took 2 GB to read and ended every start;
