@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/persistence/kept_file.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -136,7 +138,7 @@ void KeptFile::Claim() {
     }
     claimed_ = true;
     if (!lock_.isLocked() && !TakeLock() && lock_.error() == QLockFile::LockFailedError &&
-        !declined_) {
+        !declined_ && !FolderIsReadOnly()) {
         messages_.ShowError(texts_.otherWindowKeeps);
     }
 }
@@ -146,7 +148,7 @@ std::optional<QByteArray> KeptFile::Save(const QByteArray& bytes) {
         return {};
     }
     if (!lock_.isLocked() && !TakeLock()) {
-        if (lock_.error() == QLockFile::PermissionError) {
+        if (lock_.error() == QLockFile::PermissionError || FolderIsReadOnly()) {
             ReportWriteFailure(QStringLiteral("der Ordner „%1“ ist schreibgeschützt").arg(folder_));
         } else if (lock_.error() != QLockFile::LockFailedError) {
             ReportWriteFailure(QStringLiteral("keine Sperrdatei in „%1“ möglich").arg(folder_));
@@ -245,6 +247,11 @@ bool KeptFile::TryLock() {
     if (!QFileInfo::exists(lock_.fileName())) {
         return lock_.tryLock(0);  // its owner has just given it up
     }
+    // In a folder nobody can write, no window saves, and a stale lock cannot be removed: there
+    // is nothing to take over, and the folder is what the user is told about.
+    if (FolderIsReadOnly()) {
+        return false;
+    }
     const QString doubt = LockInDoubt();
     if (doubt.isEmpty()) {
         return false;
@@ -252,6 +259,12 @@ bool KeptFile::TryLock() {
     offered_ = true;
     declined_ = !messages_.Ask(texts_.foreignLock.arg(lock_.fileName(), doubt));
     return !declined_ && lock_.removeStaleLockFile() && lock_.tryLock(0);
+}
+
+// By the effective rights, which a write meets.
+bool KeptFile::FolderIsReadOnly() const {
+    return faccessat(AT_FDCWD, QFile::encodeName(folder_).constData(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EROFS);
 }
 
 // Why the lock's owner cannot be judged from here, or nothing when it is a live process on this

@@ -78,6 +78,7 @@ private:
     bool TakeLock();
     bool TryLock();
     QString LockInDoubt() const;
+    bool FolderIsReadOnly() const;
     QString ReadBytes(QByteArray& bytes) const;
     std::optional<QByteArray> SavedByAnother(const QByteArray& bytes);
     QString NameAside(const QString& what, const QString& extension) const;

@@ -142,6 +142,7 @@ private slots:
     void twoWindowsLoseNothingOfEither_data();
     void twoWindowsLoseNothingOfEither();
     void ownLinesThatDoNotFitAreKeptAsideUnasked();
+    void readOnlyFolderIsToldOnceAndTriedAgain_data();
     void readOnlyFolderIsToldOnceAndTriedAgain();
     void turningKeepingOffRemovesTheFile();
 
@@ -659,11 +660,23 @@ void MemoryStoreTest::ownLinesThatDoNotFitAreKeptAsideUnasked() {
     QCOMPARE(kept[0].Label, "anders");
 }
 
+void MemoryStoreTest::readOnlyFolderIsToldOnceAndTriedAgain_data() {
+    QTest::addColumn<QByteArray>("lock");  // left in the folder, none when empty
+    QTest::newRow("no lock") << QByteArray();
+    QTest::newRow("a dead program's lock")
+        << LockNaming(NoProcess(), ThisProgram(), QSysInfo::machineHostName());
+}
+
 // The saved list is read from a folder that cannot be written; every change fails to save,
 // which is said once, the window keeps its list, and the change after the folder has become
-// writable again saves it.
+// writable again saves it. A lock that cannot be removed there is no other window's.
 void MemoryStoreTest::readOnlyFolderIsToldOnceAndTriedAgain() {
+    QFETCH(QByteArray, lock);
     WriteSavedFile(FileText(ListOf(1)));
+    if (!lock.isEmpty()) {
+        QFile lockFile(SavedFile() + ".lock");
+        QVERIFY(lockFile.open(QIODevice::WriteOnly) && lockFile.write(lock) == lock.size());
+    }
     const QByteArray savedText = SavedText();
     QVERIFY(OverridePermissions(false));
     QVERIFY(chmod(QFile::encodeName(DataFolder()).constData(), 0555) == 0);
