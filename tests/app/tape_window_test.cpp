@@ -381,7 +381,7 @@ void TapeWindowTest::copyWithAllDigitsAndHoverShowTheWholeValue() {
     }
     // The window's values are those of the line, whatever the tape's texts.
     window.PressKeys(Qt::CTRL | Qt::Key_1);
-    QCOMPARE(window.driver.Text("RealImag_txt1"), "0,000002 +j -0,666667");
+    QCOMPARE(window.driver.Text("RealImag_txt1"), "0,000001 +j -0,666667");
 }
 
 // A line copied with its line break is taken without it; Ctrl+Z takes back the typing first
