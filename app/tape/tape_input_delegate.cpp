@@ -8,6 +8,7 @@ void TapeInputDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     const QString echo = index.data(TapeModel::EchoRole).toString();
     if (!echo.isEmpty()) {
-        option->text += QStringLiteral("\n↳ ") + echo;
+        // As the base class writes a line break of the display text: a line of its own.
+        option->text += QChar(QChar::LineSeparator) + QStringLiteral("↳ ") + echo;
     }
 }

@@ -142,7 +142,6 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
         FitColumns();
     });
     view_->setItemDelegateForColumn(TapeModel::Input, new TapeInputDelegate(view_));
-    view_->setTextElideMode(Qt::ElideMiddle);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->verticalHeader()->setResizeContentsPrecision(kMeasuredLines);
 
