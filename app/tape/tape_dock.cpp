@@ -57,7 +57,11 @@ TapeDock::TapeDock(QMainWindow& window, Tfrm_KomplexeRechnung& form, TapeStore* 
     window_.addAction(toggle_);
 }
 
-TapeDock::~TapeDock() = default;
+// The panel shows the document, which goes with this object: the dock, owned by the window,
+// goes first, so that a floating one is not laid out anew over a document already gone.
+TapeDock::~TapeDock() {
+    delete dock_;
+}
 
 void TapeDock::RestoreAtStart() {
     if (store_ == nullptr) {

@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tape/tape_input_line.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
 
 #include "calc/expression/parser.h"
+
+namespace {
+
+// "<" is not the comparison operator here; the grammar reads it as the angle sign. A line
+// copied from elsewhere often brings its line break, which is not part of it.
+QString AsTheGrammarReadsIt(QString text) {
+    text.replace('<', QChar(0x2220));
+    while (text.endsWith('\n') || text.endsWith('\r')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace
 
 TapeInputLine::TapeInputLine(phasomat::calc::InputHistory& history, QWidget* parent)
     : QLineEdit(parent), history_(history) {
@@ -13,10 +29,19 @@ TapeInputLine::TapeInputLine(phasomat::calc::InputHistory& history, QWidget* par
     // One more than the grammar takes, so that an overlong paste is refused with its message
     // rather than cut off silently.
     setMaxLength(static_cast<int>(phasomat::calc::kMaxLineCharacters) + 1);
-    connect(this, &QLineEdit::textEdited, this, &TapeInputLine::ShowAngleSigns);
+    connect(this, &QLineEdit::textEdited, this, &TapeInputLine::ShowAsRead);
 }
 
 void TapeInputLine::keyPressEvent(QKeyEvent* event) {
+    // One step for Ctrl+Z, where the paste and its tidying would be two.
+    if (event->matches(QKeySequence::Paste)) {
+        insert(AsTheGrammarReadsIt(QApplication::clipboard()->text()));
+        return;
+    }
+    if (event->text() == "<") {
+        insert(QString(QChar(0x2220)));
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         std::optional<std::string> recalled;
         if (event->key() == Qt::Key_Up) {
@@ -35,14 +60,16 @@ void TapeInputLine::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// "<" is not the comparison operator here; the grammar reads it as the angle sign.
-void TapeInputLine::ShowAngleSigns() {
-    QString shown = text();
-    if (!shown.contains('<')) {
+// Typed keys, the context menu's paste and a dropped text all come here.
+void TapeInputLine::ShowAsRead() {
+    const QString shown = AsTheGrammarReadsIt(text());
+    if (shown == text()) {
         return;
     }
-    const int cursor = cursorPosition();
-    shown.replace('<', QChar(0x2220));
-    setText(shown);
-    setCursorPosition(cursor);  // one character for one: the cursor stays where it was
+    // One character for one, or a break dropped at the end: the cursor stays where it was.
+    const int cursor = std::min(cursorPosition(), static_cast<int>(shown.size()));
+    // An edit of its own rather than setText, which would forget what Ctrl+Z undoes.
+    selectAll();
+    insert(shown);
+    setCursorPosition(cursor);
 }

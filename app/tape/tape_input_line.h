@@ -5,8 +5,9 @@
 
 #include "calc/expression/input_history.h"
 
-// The Rechenstreifen's input line: Up and Down recall earlier inputs from `history`, and a
-// typed "<" becomes "∠" at once, so that the line shows what the grammar reads.
+// The Rechenstreifen's input line: Up and Down recall earlier inputs from `history`, a typed
+// "<" becomes "∠" at once, so that the line shows what the grammar reads, and a pasted line
+// loses its trailing line break.
 class TapeInputLine : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,7 +17,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowAngleSigns();
+    void ShowAsRead();
 
     phasomat::calc::InputHistory& history_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "calc/expression/tape.h"
 
@@ -18,3 +19,13 @@ QString LineWords(const phasomat::calc::TapeLine& line, int number,
 // What is announced after Return: the result as "=" announces its own, or the message of a
 // line without value.
 QString ResultWords(const phasomat::calc::TapeLine& line, const phasomat::calc::NumberStyle& style);
+
+// The line's value with all its digits, the component form first: what Ctrl+Shift+C copies.
+QString AllDigitsText(const phasomat::calc::TapeLine& line, std::string_view decimalSeparator);
+// The same in both forms, for hovering over a result.
+QString AllDigitsTip(const phasomat::calc::TapeLine& line, std::string_view decimalSeparator);
+
+// A refusal too wide to be read beside its caret: the reason first, then at most `width`
+// characters of the input around the column with the caret under it, "…" where cut.
+QString ReasonAboveCaret(const QString& input, const phasomat::calc::InputRefusal& refusal,
+                         int width);

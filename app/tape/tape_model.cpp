@@ -5,7 +5,9 @@
 
 #include "app/tape/tape_line_texts.h"
 #include "app/widgets/colours.h"
+#include "calc/expression/echo_difference.h"
 
+using phasomat::calc::EchoTellsMore;
 using phasomat::calc::LineState;
 using phasomat::calc::ShownText;
 using phasomat::calc::TapeLine;
@@ -22,9 +24,10 @@ QString Shown(const TapeLine& line, int column) {
         case TapeModel::Input:
             return InputWithCaret(Text(line.Input), refused ? line.Column : 0);
         case TapeModel::Echo:
-            return refused ? Text(ShownText(line)) : Text(line.Echo);
+            return Text(line.Echo);
         case TapeModel::Components:
-            return refused ? QString() : Text(line.ComponentText);
+            // Where the result would stand, which stays in sight however long the input is.
+            return refused ? Text(ShownText(line)) : Text(line.ComponentText);
         case TapeModel::Exponential:
             return refused ? QString() : Text(line.ExponentialText);
     }
@@ -33,6 +36,23 @@ QString Shown(const TapeLine& line, int column) {
 
 bool IsResultColumn(int column) {
     return column == TapeModel::Components || column == TapeModel::Exponential;
+}
+
+// Hovering shows what the cell cannot: the whole input and its reading, or every digit.
+QString ToolTip(const TapeLine& line, int column, std::string_view decimalSeparator) {
+    switch (column) {
+        case TapeModel::Input:
+            return EchoTellsMore(line.Input, line.Echo)
+                       ? Shown(line, column) + "\nGelesen als " + Text(line.Echo)
+                       : Shown(line, column);
+        case TapeModel::Components:
+        case TapeModel::Exponential:
+            if (line.State == LineState::Valid) {
+                return AllDigitsTip(line, decimalSeparator);
+            }
+            return Shown(line, column);
+    }
+    return Shown(line, column);
 }
 
 }  // namespace
@@ -67,8 +87,12 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
             return Shown(line, column);
+        case Qt::ToolTipRole:
+            return ToolTip(line, column, document_.Tape().Context().Style.DecimalSeparator);
+        case EchoRole:
+            return column == Input && EchoTellsMore(line.Input, line.Echo) ? Text(line.Echo)
+                                                                           : QString();
         case Qt::AccessibleTextRole:
             // The first cell reads the whole line, so that a screen reader going down the
             // first column hears the tape line by line.
@@ -84,8 +108,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
             if (IsResultColumn(column)) {
                 return ColourOf(phasomat::calc::ColourOf(line));
             }
-            return line.State == LineState::Refused && column == Echo ? QVariant(clRed)
-                                                                      : QVariant();
+            return {};
         case Qt::BackgroundRole:
             return IsResultColumn(column) ? QVariant(clBlack) : QVariant();
     }

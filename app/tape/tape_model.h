@@ -6,12 +6,15 @@
 #include "app/tape/tape_document.h"
 
 // The tape's lines for a table view: the input as typed, its echo, and the result in the
-// component and the exponential form, in the result fields' colours. A line without value
-// shows its message, with a caret under the input where it points.
+// component and the exponential form, in the tape's texts and the result fields' colours. A
+// line without value shows its message where the result would be, with a caret under the
+// input where it points. The result cells' tool tips give the value with all its digits.
 class TapeModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Input, Echo, Components, Exponential, ColumnCount };
+    // The input cell's echo, only where it tells more than the input (calc's EchoTellsMore).
+    static constexpr int EchoRole = Qt::UserRole + 1;
 
     explicit TapeModel(const TapeDocument& document, QObject* parent = nullptr);
 

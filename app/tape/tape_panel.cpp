@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
 #include "app/accessibility/screen_reader_announcement.h"
+#include "app/tape/tape_input_delegate.h"
 #include "app/tape/tape_line_texts.h"
 #include "app/tape/tape_text_export.h"
 #include "app/widgets/colours.h"
@@ -27,11 +29,28 @@ QString Text(const std::string& utf8) {
 
 constexpr int kMeasuredLines = 200;
 
-enum class Key { None, Submit, Cancel, Undo, Redo, Operand1, Operand2, Memory, Copy, Remove };
+// The input column yields to the results, down to this many characters.
+constexpr int kNarrowestInput = 12;
+
+enum class Key {
+    None,
+    Submit,
+    Cancel,
+    Undo,
+    Redo,
+    Operand1,
+    Operand2,
+    Memory,
+    Copy,
+    CopyAllDigits,
+    Remove
+};
 
 // The panel's keys, by where the focus is; Ctrl+C is the input line's own while it has a
-// selection to copy.
-Key KeyOf(const QKeyEvent& event, bool inInput, bool inputHasSelection) {
+// selection to copy, Ctrl+Z and Ctrl+Shift+Z while it holds typing to undo or redo: the tape's
+// last change is undone from an empty input line only.
+Key KeyOf(const QKeyEvent& event, const QLineEdit* input) {
+    const bool inInput = input != nullptr;
     const QKeyCombination keys = event.keyCombination();
     const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers() & ~Qt::KeypadModifier;
     const int key = keys.key();
@@ -47,15 +66,18 @@ Key KeyOf(const QKeyEvent& event, bool inInput, bool inputHasSelection) {
         }
         return Key::None;
     }
-    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) {
-        return Key::Redo;
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key == Qt::Key_Z) {
+            return inInput && input->isRedoAvailable() ? Key::None : Key::Redo;
+        }
+        return key == Qt::Key_C ? Key::CopyAllDigits : Key::None;
     }
     if (modifiers != Qt::ControlModifier) {
         return Key::None;
     }
     switch (key) {
         case Qt::Key_Z:
-            return Key::Undo;
+            return inInput && !input->text().isEmpty() ? Key::None : Key::Undo;
         case Qt::Key_1:
             return Key::Operand1;
         case Qt::Key_2:
@@ -63,7 +85,7 @@ Key KeyOf(const QKeyEvent& event, bool inInput, bool inputHasSelection) {
         case Qt::Key_M:
             return Key::Memory;
         case Qt::Key_C:
-            return inInput && inputHasSelection ? Key::None : Key::Copy;
+            return inInput && input->hasSelectedText() ? Key::None : Key::Copy;
     }
     return Key::None;
 }
@@ -94,16 +116,32 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
     view_->setAccessibleDescription(
         "Die gerechneten Zeilen: Eingabe, gelesen als, Komponentenform, Exponentialform. "
         "Return oder Doppelklick ändert eine Zeile, Entf löscht sie, Strg+1 und Strg+2 geben ihr "
-        "Ergebnis in Operand 1 oder 2, Strg+M in den Speicher, Strg+C in die Zwischenablage.");
+        "Ergebnis in Operand 1 oder 2, Strg+M in den Speicher, Strg+C in die Zwischenablage, "
+        "Strg+Umschalt+C mit allen Stellen.");
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
-    // The columns take their texts' width, measured on the lines in sight and a few hundred
-    // more, so that a long tape stays quick; wider than the panel, it scrolls sideways.
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->horizontalHeader()->setResizeContentsPrecision(kMeasuredLines);
+    // The results take their texts' width, measured on the lines in sight and a few hundred
+    // more, so that a long tape stays quick; the input takes what is left (FitColumns), and
+    // the echo stands below it where it tells more, or in a column of its own on demand.
+    QHeaderView* const header = view_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TapeModel::Input, QHeaderView::Interactive);
+    header->setResizeContentsPrecision(kMeasuredLines);
+    header->setStretchLastSection(true);
+    header->setSectionHidden(TapeModel::Echo, true);
+    header->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* echoColumn = new QAction("Spalte „Gelesen als“", header);
+    echoColumn->setObjectName("Rechenstreifen_SpalteGelesenAls");
+    echoColumn->setCheckable(true);
+    header->addAction(echoColumn);
+    connect(echoColumn, &QAction::toggled, this, [this](bool shown) {
+        view_->horizontalHeader()->setSectionHidden(TapeModel::Echo, !shown);
+        FitColumns();
+    });
+    view_->setItemDelegateForColumn(TapeModel::Input, new TapeInputDelegate(view_));
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->verticalHeader()->setResizeContentsPrecision(kMeasuredLines);
 
@@ -118,6 +156,8 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
     message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(false);
+    // A long refusal never widens the panel: ShowRefusal puts its reason where it is read.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message_->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -130,6 +170,7 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
 
     input_->installEventFilter(this);
     view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { EditLine(index.row()); });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -142,10 +183,12 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
         selectedBeforeReset_ = current.isValid() ? current.row() : -1;
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        FitColumns();
         if (selectedBeforeReset_ >= 0) {
             Select(std::min(selectedBeforeReset_, document_.LineCount() - 1));
         }
     });
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TapePanel::FitColumns);
     view_->scrollToBottom();
 }
 
@@ -204,7 +247,16 @@ void TapePanel::ShowRefusal(const QString& input, const phasomat::calc::InputRef
     message_->setPalette(palette);
     const QString pointed = InputWithCaret(input, refusal.Column);
     const QString shown = Text(ShownText(refusal));
-    message_->setText(refusal.Column > 0 ? pointed + " " + shown : shown);
+    const QString beside = refusal.Column > 0 ? pointed + " " + shown : shown;
+    // Beside its caret where that line fits, else above an excerpt around the column.
+    const QFontMetrics metrics(message_->font());
+    const int room = contentsRect().width() - 2 * layout()->contentsMargins().left();
+    const bool fits = metrics.horizontalAdvance(beside.section('\n', -1)) <= room &&
+                      metrics.horizontalAdvance(beside.section('\n', 0, 0)) <= room;
+    // Two characters for the "…" at either end, two for a wider fallback glyph.
+    const int characters = room / std::max(1, metrics.horizontalAdvance('0')) - 4;
+    message_->setText(fits ? beside : ReasonAboveCaret(input, refusal, characters));
+    message_->setToolTip(shown);
     message_->show();
     if (refusal.Column > 0) {
         input_->setCursorPosition(pointed.section('\n', 1).size() - 1);
@@ -264,6 +316,35 @@ void TapePanel::CopyResult() {
     }
 }
 
+// Every digit of the 80-bit value, in a text the window's paste and the tape both read back.
+void TapePanel::CopyAllDigits() {
+    if (const TapeLine* line = ValueInHand()) {
+        QApplication::clipboard()->setText(
+            AllDigitsText(*line, document_.Tape().Context().Style.DecimalSeparator));
+    }
+}
+
+// The results keep their width; the input gets what is left of the panel, so that the
+// results of a line stay in sight without scrolling sideways. A wider panel, a floating one
+// made as wide as the user wants, shows the input whole.
+void TapePanel::FitColumns() {
+    QHeaderView* const header = view_->horizontalHeader();
+    // Public in the item view, where QTableView has it protected.
+    const QAbstractItemView& view = *view_;
+    int others = 0;
+    for (int column = TapeModel::Echo; column < TapeModel::ColumnCount; ++column) {
+        if (!header->isSectionHidden(column)) {
+            others += std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+        }
+    }
+    const int narrowest = view_->fontMetrics().horizontalAdvance('0') * kNarrowestInput;
+    const int wanted =
+        std::max(view.sizeHintForColumn(TapeModel::Input), header->sectionSizeHint(0));
+    header->resizeSection(
+        TapeModel::Input,
+        std::max(narrowest, std::min(wanted, view_->viewport()->width() - others)));
+}
+
 void TapePanel::RemoveLine() {
     const std::optional<int> row = LineInHand();
     if (!row) {
@@ -279,13 +360,16 @@ void TapePanel::ExportText() {
 }
 
 bool TapePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        FitColumns();
+    }
     const bool keyEvent =
         event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
     if (!keyEvent || (watched != input_ && watched != view_)) {
         return QWidget::eventFilter(watched, event);
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (KeyOf(key, watched == input_, input_->hasSelectedText()) == Key::None) {
+    if (KeyOf(key, watched == input_ ? input_ : nullptr) == Key::None) {
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride) {
@@ -296,7 +380,7 @@ bool TapePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TapePanel::HandleKey(QObject* watched, const QKeyEvent& key) {
-    switch (KeyOf(key, watched == input_, input_->hasSelectedText())) {
+    switch (KeyOf(key, watched == input_ ? input_ : nullptr)) {
         case Key::None:
             return false;
         case Key::Submit:
@@ -329,6 +413,9 @@ bool TapePanel::HandleKey(QObject* watched, const QKeyEvent& key) {
         case Key::Copy:
             CopyResult();
             return true;
+        case Key::CopyAllDigits:
+            CopyAllDigits();
+            return true;
         case Key::Remove:
             RemoveLine();
             return true;
@@ -353,6 +440,8 @@ void TapePanel::contextMenuEvent(QContextMenuEvent* event) {
             this, &TapePanel::SendToMemoryList);
     connect(MenuEntry(menu, "Ergebnis kopieren", Qt::CTRL | Qt::Key_C, row.has_value()),
             &QAction::triggered, this, &TapePanel::CopyResult);
+    connect(MenuEntry(menu, "Mit allen Stellen kopieren", Qt::CTRL | Qt::SHIFT | Qt::Key_C, value),
+            &QAction::triggered, this, &TapePanel::CopyAllDigits);
     menu.addSeparator();
     connect(MenuEntry(menu, "Rückgängig", Qt::CTRL | Qt::Key_Z, document_.Tape().CanUndo()),
             &QAction::triggered, this, [this] {

@@ -39,6 +39,7 @@ public:
     void SendToOperand(int operand);
     void SendToMemoryList();
     void CopyResult();
+    void CopyAllDigits();
     void RemoveLine();
     void ExportText();
 
@@ -54,6 +55,7 @@ private:
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void ShowRefusal(const QString& input, const phasomat::calc::InputRefusal& refusal);
     void ShowEditing();
+    void FitColumns();
     void Select(int row);
 
     TapeDocument& document_;

@@ -2,6 +2,7 @@
 #include "calc/expression/evaluator.h"
 
 #include "calc/calculation.h"
+#include "calc/expression/tape_number_text.h"
 #include "calc/phasor/phasor_operations.h"
 #include "core/conversion_register.h"
 #include "core/fault.h"
@@ -222,13 +223,14 @@ void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLi
         line.ComponentText = line.ExponentialText = "Fehler!";
         return;
     }
-    // The texts of the result fields: the third one's angle brought into range.
+    // The tape's own texts, with all their digits kept: the angle brought into range as the
+    // third result field shows it.
     try {
         const Phasor value = evaluation.Value.Completed();
-        line.ComponentText = ComponentText(style, value);
-        const std::string betrag = NumberText(style, value.Betrag());
-        line.AngleText = NumberText(style, ShownAngle(value.Phi()));
-        line.ExponentialText = betrag + std::string(kExponentialJoint) + line.AngleText;
+        const Extended angle = ShownAngle(value.Phi());
+        line.ComponentText = TapeComponentText(style, value);
+        line.AngleText = TapeNumberText(style, angle);
+        line.ExponentialText = TapeExponentialText(style, value.Betrag(), angle);
         line.Value = value;
     } catch (const Fault& fault) {
         line.State = LineState::Refused;

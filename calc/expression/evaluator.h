@@ -36,8 +36,8 @@ void FoldConstants(Node& node);
 // Evaluates lines with the calculator's own operations, so that every step is the one "=" or
 // the menu "Rechnen" takes for the same operands.
 Evaluation Evaluate(const Node& expression, const NameResolver& names);
-// The line takes the outcome, its value completed and its texts those the result fields
-// would show, written in `style`; a fault while writing makes the line refused.
+// The line takes the outcome, its value completed and its texts the tape's own (see
+// tape_number_text.h), written in `style`; a fault while writing makes the line refused.
 void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLine& line);
 
 }  // namespace phasomat::calc

@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFontDatabase>
 #include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +14,8 @@
 #include "app/tape/tape_document.h"
 #include "app/widgets/colours.h"
 #include "calc/expression/tape.h"
+#include "core/extended_bits.h"
+#include "core/str_to_zahl.h"
 #include "tests/app/window_driver.h"
 
 namespace {
@@ -90,6 +96,10 @@ private slots:
     void keysOfTheInputLineAndTheTape();
     void linesFollowTheWindowsValuesAndDisplayKind();
     void windowGrowsBelowTheFormAndShrinksBack();
+    void resultsStayInViewAndTheEchoShowsWhereItTellsMore();
+    void copyWithAllDigitsAndHoverShowTheWholeValue();
+    void pastedLineBreakIsDroppedAndCtrlZUndoesTypingFirst();
+    void refusalFarRightShowsItsReasonInSight();
 };
 
 // The tape is made on first use; Ctrl+T shows it and puts the keys in its input line.
@@ -161,13 +171,15 @@ void TapeWindowTest::workedCircuitFollowsAnEditOfItsSource() {
 
     window.SelectLine(2);
     window.PressKeys(Qt::CTRL | Qt::Key_1);
-    // The operand shows what the line shows: the value is taken whole, nothing computed anew.
-    QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
+    // The operand shows the line's value in the window's own texts: taken whole, nothing
+    // computed anew; the tape writes the imaginary part's sign in its joint.
+    QCOMPARE(window.driver.Text("RealImag_txt1"), "4,352434 +j -3,984444");
+    QCOMPARE(window.Cell(2, TapeModel::Components), "4,352434 −j 3,984444");
     QCOMPARE(window.driver.Text("Expotential_txt1"), window.Cell(2, TapeModel::Exponential));
     QCOMPARE(window.Cell(2, TapeModel::Exponential), "5,900802 *e^j -42,472603");
     window.PressKeys(Qt::CTRL | Qt::Key_M);
-    QCOMPARE(window.driver.ListLines(), QStringList("Z= " + window.Cell(2, TapeModel::Components) +
-                                                    " = 5,900802 *e^j 317,527397   //...I"));
+    QCOMPARE(window.driver.ListLines(),
+             QStringList("Z= 4,352434 +j -3,984444 = 5,900802 *e^j 317,527397   //...I"));
 
     window.PressKeys(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(window.Shown(), before);
@@ -188,7 +200,8 @@ void TapeWindowTest::sentResultShowsTheLinesTextsAndRecalculatesOnlyWhatReadsIt(
 
     window.SelectLine(2);
     window.PressKeys(Qt::CTRL | Qt::Key_1);
-    QCOMPARE(window.driver.Text("RealImag_txt1"), window.Cell(2, TapeModel::Components));
+    QCOMPARE(window.driver.Text("RealImag_txt1"), "3,298948 +j -2,071739");
+    QCOMPARE(window.Cell(2, TapeModel::Components), "3,298948 −j 2,071739");
     QCOMPARE(window.driver.Text("Expotential_txt1"), window.Cell(2, TapeModel::Exponential));
     QCOMPARE(window.Cell(2, TapeModel::Exponential), "3,895531 *e^j -32,128821");
     QCOMPARE(recalculations.count(), 0);  // no line reads op1
@@ -263,7 +276,7 @@ void TapeWindowTest::linesFollowTheWindowsValuesAndDisplayKind() {
     window.driver.Drag("Edit_Real", "RealImag_txt1");
     QCOMPARE(window.Cell(0, TapeModel::Components), "19,0 +j 0,0");
     window.driver.Choose("ZahlenDarstellungsArt", "Wissenschaftlich");
-    QCOMPARE(window.Cell(0, TapeModel::Components), "1,9000E+01 +j 0,0000E+00");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "1,900000E+01 +j 0,000000E+00");
 }
 
 // The form keeps its size and place; the window grows by the tape below it and goes back to
@@ -293,6 +306,135 @@ void TapeWindowTest::windowGrowsBelowTheFormAndShrinksBack() {
     window.Tape().Dock()->setFloating(true);
     window.Open();
     QCOMPARE(frame.size(), frameBefore);
+}
+
+// Docked at the form's width, a line of 40 characters shows both results whole; the input
+// yields. The echo stands under the input only where it tells more, beside it on demand.
+void TapeWindowTest::resultsStayInViewAndTheEchoShowsWhereItTellsMore() {
+    TapeWindow window;
+    window.Open();
+    window.Enter("U = 230<0");
+    window.Enter("Z = 50 + (j*2*3,14159*50*0,3 || -j1/(2*3,14159*50*22µ))");  // 60 characters
+    window.Enter("I1 = (U / (Z + 0,001234567)) * 1234567 - 3");               // 40 characters
+    QHeaderView* header = window.Lines()->horizontalHeader();
+    QVERIFY(header->isSectionHidden(TapeModel::Echo));
+    QCOMPARE(window.CellRole(0, TapeModel::Input, TapeModel::EchoRole).toString(), "");
+    QCOMPARE(window.CellRole(2, TapeModel::Input, TapeModel::EchoRole).toString(),
+             window.Cell(2, TapeModel::Echo));
+    QCOMPARE(window.Cell(2, TapeModel::Echo), "I1 = (U / (Z + 0,001234567) * 1234567) - 3");
+    QVERIFY(window.CellRole(2, TapeModel::Input, Qt::ToolTipRole)
+                .toString()
+                .endsWith("\nGelesen als " + window.Cell(2, TapeModel::Echo)));
+
+    const auto inSight = [&](int row, int column) {
+        const QModelIndex cell = window.Lines()->model()->index(row, column);
+        const QRect rect = window.Lines()->visualRect(cell);
+        const QFontMetrics metrics(window.Lines()->font());
+        return rect.left() >= 0 && rect.right() < window.Lines()->viewport()->width() &&
+               metrics.horizontalAdvance(cell.data().toString()) < rect.width();
+    };
+    QVERIFY(window.Tape().Dock()->width() <= window.driver.Window().width());
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(inSight(row, TapeModel::Components));
+        QVERIFY(inSight(row, TapeModel::Exponential));
+    }
+    QCOMPARE(window.Lines()->horizontalScrollBar()->maximum(), 0);
+
+    // Floating, the tape is as wide as the user makes it, and the input shows whole.
+    window.Tape().Dock()->setFloating(true);
+    window.Tape().Dock()->resize(1500, 400);
+    QTRY_COMPARE(window.Tape().Dock()->width(), 1500);
+    QTRY_VERIFY(header->sectionSize(TapeModel::Input) >=
+                QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont))
+                    .horizontalAdvance(window.Cell(1, TapeModel::Input)));
+
+    // On demand the echo has a column of its own beside the input.
+    auto* echoColumn = header->findChild<QAction*>("Rechenstreifen_SpalteGelesenAls");
+    QVERIFY(echoColumn);
+    echoColumn->trigger();
+    QVERIFY(!header->isSectionHidden(TapeModel::Echo));
+    QCOMPARE(header->visualIndex(TapeModel::Echo), header->visualIndex(TapeModel::Input) + 1);
+}
+
+// Ctrl+Shift+C copies the line's value with every digit, in a text that reads back bit for
+// bit; hovering over a result shows it in both forms.
+void TapeWindowTest::copyWithAllDigitsAndHoverShowTheWholeValue() {
+    TapeWindow window;
+    window.Open();
+    window.Enter("1,5µ - j2/3");
+    QCOMPARE(window.Cell(0, TapeModel::Components), "1,5µ −j 0,6666667");
+    QTest::keyClick(window.Input(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(QRegularExpression(R"(^1,4\d{19}E-06 \+j -6,6\d{19}E-01$)").match(copied).hasMatch(),
+             qPrintable(copied));
+    const phasomat::calc::TapeLine& line = window.Tape().Document()->Line(0);
+    phasomat::Extended re = 0;
+    phasomat::Extended im = 0;
+    QVERIFY(phasomat::StrToZahl(copied.section(" +j ", 0, 0).toStdString(), re));
+    QVERIFY(phasomat::StrToZahl(copied.section(" +j ", 1).toStdString(), im));
+    QCOMPARE(phasomat::BitsOf(re), phasomat::BitsOf(line.Value.Re()));
+    QCOMPARE(phasomat::BitsOf(im), phasomat::BitsOf(line.Value.Im()));
+    for (const int column : {TapeModel::Components, TapeModel::Exponential}) {
+        const QString tip = window.CellRole(0, column, Qt::ToolTipRole).toString();
+        QVERIFY(tip.startsWith("Mit allen Stellen:\n" + copied + "\n"));
+        QVERIFY(tip.contains(" *e^j -8,9999"));
+    }
+    // The window's values are those of the line, whatever the tape's texts.
+    window.PressKeys(Qt::CTRL | Qt::Key_1);
+    QCOMPARE(window.driver.Text("RealImag_txt1"), "0,000001 +j -0,666667");
+}
+
+// A line copied with its line break is taken without it; Ctrl+Z takes back the typing first
+// and the tape's last change only from an empty input line.
+void TapeWindowTest::pastedLineBreakIsDroppedAndCtrlZUndoesTypingFirst() {
+    TapeWindow window;
+    window.Open();
+    QApplication::clipboard()->setText("1 + 2\r\n");
+    QTest::keyClick(window.Input(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.Input()->text(), "1 + 2");
+    QTest::keyClick(window.Input(), Qt::Key_Return);
+    QCOMPARE(window.Shown(), QStringList("1 + 2 | 3,0 +j 0,0 | 3,0 *e^j 0,0"));
+    QVERIFY(!window.Panel().Message()->isVisible());
+
+    TypeText(window.Input(), "4<3");
+    QCOMPARE(window.Input()->text(), "4∠3");
+    window.PressKeys(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(window.Input()->text(), "");
+    QCOMPARE(window.Lines()->model()->rowCount(), 1);
+    window.PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(window.Input()->text(), "4∠3");
+    window.Input()->clear();
+    window.PressKeys(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(window.Lines()->model()->rowCount(), 0);
+    window.PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(window.Lines()->model()->rowCount(), 1);
+}
+
+// A column far beyond the panel's width: the reason comes first, above the part of the line
+// around the column, and nothing widens the panel.
+void TapeWindowTest::refusalFarRightShowsItsReasonInSight() {
+    TapeWindow window;
+    window.Open();
+    const int dockWidth = window.Tape().Dock()->width();
+    QLabel* message = window.Panel().Message();
+    const QFontMetrics metrics(message->font());
+    for (const QString& line : {QString("1+").repeated(500) + "1",
+                                QString("(").repeated(201) + "1" + QString(")").repeated(201)}) {
+        window.Input()->setText(line);
+        QTest::keyClick(window.Input(), Qt::Key_Return);
+        QVERIFY(message->isVisible());
+        const QStringList shown = message->text().split('\n');
+        QCOMPARE(shown.size(), 3);
+        QVERIFY2(shown[0].contains("(Spalte "), qPrintable(shown[0]));
+        QCOMPARE(message->toolTip(), shown[0]);
+        for (const QString& text : shown) {
+            QVERIFY2(metrics.horizontalAdvance(text) <= message->width(), qPrintable(text));
+        }
+        QVERIFY(shown[1].startsWith("…"));
+        QCOMPARE(shown[2].indexOf('^'), shown[2].size() - 1);
+        QCOMPARE(window.Tape().Dock()->width(), dockWidth);
+        QCOMPARE(window.Lines()->model()->rowCount(), 0);
+    }
 }
 
 QTEST_MAIN(TapeWindowTest)

@@ -136,7 +136,7 @@ TEST(Tape, TheWindowsValuesAndDisplayKindComeFromItsContext) {
     state.DisplayMode = 2;
     state.DecimalSeparator = ".";
     tape.SetContext(ContextOf(state));
-    EXPECT_EQ(tape.Lines()[0].ComponentText, "9.0000E+00 +j 1.8000E+01");
+    EXPECT_EQ(tape.Lines()[0].ComponentText, "9.000000E+00 +j 1.800000E+01");
 
     state.CalcFailed = true;
     tape.SetContext(ContextOf(state));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A typed line gives, bit for bit and as the same texts, what the window gives for the same
+// A typed line gives, bit for bit and as the tape writes it, what the window gives for the same
 // operands and operation: random operands typed into an input group and dropped on the
 // operand fields, then "=" or the menu "Rechnen", against the same operands on the tape.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "calc/calculation.h"
 #include "calc/expression/tape.h"
+#include "calc/expression/tape_number_text.h"
 #include "calc/input_group.h"
 #include "calc/operand_loading.h"
 #include "core/extended_bits.h"
@@ -145,15 +146,22 @@ WindowOutcome InWindow(int displayMode, const std::string& separator, const Oper
     return outcome;
 }
 
-void ExpectAgreement(const TapeLine& line, const WindowOutcome& window) {
+void ExpectAgreement(const TapeLine& line, const WindowOutcome& window, const NumberStyle& style) {
     if (!window.Fault.empty()) {
         EXPECT_EQ(line.State, LineState::Refused);
         EXPECT_EQ(line.Message.substr(0, window.Fault.size()), window.Fault);
         return;
     }
     EXPECT_EQ(line.State, window.Failed ? LineState::Failed : LineState::Valid) << line.Message;
-    EXPECT_EQ(line.ComponentText, window.Component);
-    EXPECT_EQ(line.ExponentialText, window.Exponential);
+    // The tape writes the window's result in its own texts, which keep more digits.
+    if (window.Failed) {
+        EXPECT_EQ(line.ComponentText, window.Component);
+        EXPECT_EQ(line.ExponentialText, window.Exponential);
+    } else {
+        EXPECT_EQ(line.ComponentText, TapeComponentText(style, window.Value));
+        EXPECT_EQ(line.ExponentialText, TapeExponentialText(style, window.Value.Betrag(),
+                                                            ShownAngle(window.Value.Phi())));
+    }
     EXPECT_EQ(BitsOf(line.Value.Re()), BitsOf(window.Value.Re()));
     EXPECT_EQ(BitsOf(line.Value.Im()), BitsOf(window.Value.Im()));
     EXPECT_EQ(BitsOf(line.Value.Betrag()), BitsOf(window.Value.Betrag()));
@@ -177,7 +185,8 @@ TEST_P(TapeAgreesWithWindow, ForRandomOperandsInEveryOperation) {
         for (const Step& step : kSteps) {
             SCOPED_TRACE(std::string(step.Typed) + " with A = " + Typed(a) + ", B = " + Typed(b));
             ASSERT_FALSE(tape.Append(step.Typed));
-            ExpectAgreement(tape.Lines().back(), InWindow(displayMode, separator, a, b, step));
+            ExpectAgreement(tape.Lines().back(), InWindow(displayMode, separator, a, b, step),
+                            context.Style);
         }
     }
 }
