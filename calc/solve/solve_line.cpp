@@ -22,6 +22,19 @@ std::string Listed(const std::vector<std::string>& names) {
     throw SolveStop{LineState::Refused, {std::move(message), column}, true};
 }
 
+// A name that is no unknown and may not be used here (defined only further down) is refused
+// before the unknowns are counted, which would not count it.
+void CheckNames(const Node& node, const std::vector<std::string>& unknowns,
+                const NameResolver& names) {
+    if (node.Kind == NodeKind::Name && std::ranges::find(unknowns, node.Text) == unknowns.end()) {
+        const NameValue found = names(node.Text);
+        if (!found.Value && found.RefusesInput)
+            RefuseInput(found.Problem, node.Column);
+    }
+    for (const Node& child : node.Children)
+        CheckNames(child, unknowns, names);
+}
+
 void CheckCount(const ParsedLine& line, const std::vector<std::string>& unknowns) {
     const int column = line.SolveColumn;
     if (unknowns.empty())
@@ -92,6 +105,10 @@ SolveOutcome SolveLine(const ParsedLine& line, const std::vector<std::string>& u
     SolveOutcome outcome;
     outcome.Names = unknowns;
     try {
+        for (const Equation& equation : line.Equations) {
+            CheckNames(equation.Left, unknowns, names);
+            CheckNames(equation.Right, unknowns, names);
+        }
         CheckCount(line, unknowns);
         const ComplexSystem system = SystemOf(line, unknowns, names);
         Elimination elimination = Eliminate(system);
