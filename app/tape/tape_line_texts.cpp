@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tape/tape_line_texts.h"
 
+#include "app/tape/solved_line_texts.h"
 #include "calc/spoken_text.h"
 
 using phasomat::calc::LineState;
@@ -32,6 +33,9 @@ QString ResultWords(const TapeLine& line, const phasomat::calc::NumberStyle& sty
     if (line.State == LineState::Refused) {
         return Text(ShownText(line));
     }
+    if (!line.Solved.empty()) {
+        return SolvedWords(line, style);
+    }
     return Text(
         phasomat::calc::ResultAnnouncement(style, line.Value, line.State == LineState::Failed));
 }
@@ -44,6 +48,10 @@ QString LineWords(const TapeLine& line, int number, const phasomat::calc::Number
     }
     switch (line.State) {
         case LineState::Valid:
+            if (!line.Solved.empty()) {
+                return words + " Gelöst: " + SolvedWords(line, style) + ".";
+            }
+            [[fallthrough]];
         case LineState::Failed:
             return words + " Ergebnis: " +
                    Text(phasomat::calc::SpokenResult(style, line.Value,

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 
+#include "app/tape/solved_line_texts.h"
 #include "app/tape/tape_line_texts.h"
 #include "app/widgets/colours.h"
 
@@ -24,9 +25,9 @@ QString Shown(const TapeLine& line, int column) {
         case TapeModel::Echo:
             return refused ? Text(ShownText(line)) : Text(line.Echo);
         case TapeModel::Components:
-            return refused ? QString() : Text(line.ComponentText);
+            return refused ? QString() : ResultColumnText(line, false);
         case TapeModel::Exponential:
-            return refused ? QString() : Text(line.ExponentialText);
+            return refused ? QString() : ResultColumnText(line, true);
     }
     return {};
 }
@@ -67,7 +68,11 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
+            return Shown(line, column);
         case Qt::ToolTipRole:
+            if (IsResultColumn(column) && !line.Solved.empty()) {
+                return Shown(line, column) + "\n" + SolvedHover(line);
+            }
             return Shown(line, column);
         case Qt::AccessibleTextRole:
             // The first cell reads the whole line, so that a screen reader going down the
