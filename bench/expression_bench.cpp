@@ -60,5 +60,54 @@ void BM_RecalculateTapeAfterFirstLineEdit(benchmark::State& bench) {
 }
 BENCHMARK(BM_RecalculateTapeAfterFirstLineEdit)->Unit(benchmark::kMillisecond);
 
+// n unknowns with dense coefficients defined on the lines before: the solve line read, its
+// system eliminated and its values substituted back, as typing it again does.
+void BM_SolveLine(benchmark::State& bench) {
+    const int n = static_cast<int>(bench.range(0));
+    const std::string rows = "ABCDFGHKLNPQ";
+    std::vector<std::string> inputs;
+    std::string solve = "löse(";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const std::string name = {rows[i], rows[j]};
+            inputs.push_back(name + " = " + std::to_string(i == j ? 9 : (i + 2 * j) % 5 - 2) +
+                             " + j" + std::to_string((3 * i + j) % 7 - 3));
+            solve += name + "*x" + rows[j] + (j + 1 < n ? "+" : "");
+        }
+        solve += std::string("=") + std::to_string(i + 1) + (i + 1 < n ? "; " : ")");
+    }
+    inputs.push_back(solve);
+    Tape tape;
+    tape.Load(inputs);
+    const std::size_t last = inputs.size() - 1;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(tape.Replace(last, solve));
+    if (tape.Lines().back().State != LineState::Valid)
+        bench.SkipWithError(tape.Lines().back().Message.c_str());
+}
+BENCHMARK(BM_SolveLine)->Arg(2)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The chained tape with every hundredth line a solve line giving the same value.
+void BM_RecalculateTapeWithSolveLinesAfterFirstLineEdit(benchmark::State& bench) {
+    std::vector<std::string> inputs = ChainedTape();
+    for (int i = 100; i < 1000; i += 100) {
+        const std::string z = "Z" + std::to_string(i);
+        inputs[static_cast<std::size_t>(i)] =
+            "löse(" + z + " - U / 1k = Z" + std::to_string(i - 1) + " ∥ (100 - j20))";
+    }
+    inputs[999] = "löse(Z999 - U / 1k = Z998 ∥ (100 - j20))";
+    Tape tape;
+    tape.Load(inputs);
+    const char* sources[] = {"U = 400∠0", "U = 230∠0"};
+    int flip = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(tape.Replace(0, sources[flip]));
+        flip = 1 - flip;
+    }
+    if (tape.Lines().back().State != LineState::Valid)
+        bench.SkipWithError(tape.Lines().back().Message.c_str());
+}
+BENCHMARK(BM_RecalculateTapeWithSolveLinesAfterFirstLineEdit)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace phasomat::calc

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/tape/solved_line_texts.h"
 #include "calc/calculation.h"
 #include "calc/expression/tape_number_text.h"
 #include "calc/spoken_text.h"
@@ -36,6 +37,9 @@ QString ResultWords(const TapeLine& line, const phasomat::calc::NumberStyle& sty
     if (line.State == LineState::Refused) {
         return Text(ShownText(line));
     }
+    if (!line.Solved.empty()) {
+        return SolvedWords(line, style);
+    }
     return Text(
         phasomat::calc::ResultAnnouncement(style, line.Value, line.State == LineState::Failed));
 }
@@ -48,6 +52,10 @@ QString LineWords(const TapeLine& line, int number, const phasomat::calc::Number
     }
     switch (line.State) {
         case LineState::Valid:
+            if (!line.Solved.empty()) {
+                return words + " Gelöst: " + SolvedWords(line, style) + ".";
+            }
+            [[fallthrough]];
         case LineState::Failed:
             return words + " Ergebnis: " +
                    Text(phasomat::calc::SpokenResult(style, line.Value,

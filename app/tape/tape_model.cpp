@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 
+#include "app/tape/solved_line_texts.h"
 #include "app/tape/tape_line_texts.h"
 #include "app/widgets/colours.h"
 #include "calc/expression/echo_difference.h"
@@ -27,9 +28,9 @@ QString Shown(const TapeLine& line, int column) {
             return Text(line.Echo);
         case TapeModel::Components:
             // Where the result would stand, which stays in sight however long the input is.
-            return refused ? Text(ShownText(line)) : Text(line.ComponentText);
+            return refused ? Text(ShownText(line)) : ResultColumnText(line, false);
         case TapeModel::Exponential:
-            return refused ? QString() : Text(line.ExponentialText);
+            return refused ? QString() : ResultColumnText(line, true);
     }
     return {};
 }
@@ -48,7 +49,8 @@ QString ToolTip(const TapeLine& line, int column, std::string_view decimalSepara
         case TapeModel::Components:
         case TapeModel::Exponential:
             if (line.State == LineState::Valid) {
-                return AllDigitsTip(line, decimalSeparator);
+                return line.Solved.empty() ? AllDigitsTip(line, decimalSeparator)
+                                           : Shown(line, column) + "\n" + SolvedHover(line);
             }
             return Shown(line, column);
     }

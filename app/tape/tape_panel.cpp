@@ -304,7 +304,13 @@ void TapePanel::SendToOperand(int operand) {
 
 void TapePanel::SendToMemoryList() {
     if (const TapeLine* line = ValueInHand()) {
-        link_.SendToMemoryList(line->Value, Text(line->Name));
+        // A solve line stores each unknown, its name as the label.
+        for (const phasomat::calc::SolvedValue& solved : line->Solved) {
+            link_.SendToMemoryList(solved.Value, Text(solved.Name));
+        }
+        if (line->Solved.empty()) {
+            link_.SendToMemoryList(line->Value, Text(line->Name));
+        }
     }
 }
 

@@ -20,6 +20,7 @@ enum class Meaning {
     Result,          // erg
     MemoryLine,      // M1..M101, the memory list's lines
     Function,        // called as name(…; …)
+    Solve,           // löse(…; …): a line of equations of its own
     NumberNotation,  // part of how numbers are written: "e" in 1e3 and e^j, "rad" after an angle
 };
 
@@ -36,7 +37,7 @@ struct BuiltInName {
 
 // Every name of the tape's own. The memory lines' row stands for "M" and a line number, as
 // MemoryLineNumber reads it. "j" and "i" need no row: the tokens read them as the imaginary unit.
-inline constexpr std::array<BuiltInName, 20> kBuiltInNames = {{
+inline constexpr std::array<BuiltInName, 23> kBuiltInNames = {{
     {"ans", Meaning::PreviousLine},
     {"op1", Meaning::Operand1},
     {"op2", Meaning::Operand2},
@@ -57,6 +58,9 @@ inline constexpr std::array<BuiltInName, 20> kBuiltInNames = {{
     {"XL", Meaning::Function, Function::XL, 2, 2},
     {"XC", Meaning::Function, Function::XC, 2, 2},
     {"S", Meaning::Function, Function::S, 2, 2},
+    {"löse", Meaning::Solve},
+    {"loese", Meaning::Solve},
+    {"solve", Meaning::Solve},
 }};
 
 // The 1-based memory-list line that "M1".."M101" names. "M0", "M01" and "M102" name none and are

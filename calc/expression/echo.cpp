@@ -103,6 +103,16 @@ void Write(const Node& node, std::string& out) {
 }  // namespace
 
 std::string Echo(const ParsedLine& line) {
+    if (!line.Solve.empty()) {
+        std::string out = line.Solve + "(";
+        for (std::size_t i = 0; i < line.Equations.size(); ++i) {
+            out += i > 0 ? "; " : "";
+            Write(line.Equations[i].Left, out);
+            out += " = ";
+            Write(line.Equations[i].Right, out);
+        }
+        return out + ")";
+    }
     std::string out = line.Name.empty() ? "" : line.Name + " = ";
     Write(line.Expression, out);
     return out;

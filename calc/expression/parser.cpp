@@ -65,6 +65,8 @@ public:
 
     ParsedLine Line() {
         ParsedLine line;
+        if (IsSolve(Peek()) && Peek(1).Kind == TokenKind::LeftParen)
+            return SolveLine();
         RefuseImaginaryUnitAsName();
         if (Peek().Kind == TokenKind::Name && Peek(1).Kind == TokenKind::Assign) {
             const Token& name = Take();
@@ -82,6 +84,36 @@ public:
     }
 
 private:
+    static bool IsSolve(const Token& token) {
+        const BuiltInName* const entry =
+            token.Kind == TokenKind::Name ? FindBuiltIn(token.Text) : nullptr;
+        return entry && entry->Stands == Meaning::Solve;
+    }
+
+    // "löse(left = right; …)": the whole line.
+    ParsedLine SolveLine() {
+        ParsedLine line;
+        const Token& solve = Take();
+        line.Solve = std::string(solve.Text);
+        line.SolveColumn = solve.Column;
+        const Token& opening = Take();
+        const Level level(*this, opening.Column);
+        do {
+            Equation& equation = line.Equations.emplace_back();
+            equation.Left = Sum();
+            if (Peek().Kind != TokenKind::Assign)
+                Refuse("In " + line.Solve + "(…) ist jede Gleichung 'Ausdruck = Ausdruck'",
+                       Peek().Column);
+            equation.Column = Take().Column;
+            equation.Right = Sum();
+            if (Peek().Kind == TokenKind::Assign)
+                Refuse("Eine Gleichung hat genau ein '='", Peek().Column);
+        } while (TakeIf(TokenKind::Semicolon));
+        ExpectClosing(opening);
+        ExpectEnd();
+        return line;
+    }
+
     // "i1 = …", as engineers name currents: j and i before a number are the imaginary unit.
     void RefuseImaginaryUnitAsName() const {
         const std::size_t assign = Peek(1).Kind == TokenKind::Number ? 2 : 1;
@@ -336,6 +368,9 @@ private:
 
     Node NameAtom() {
         const Token& name = Take();
+        if (IsSolve(name))
+            Refuse(Quoted(std::string(name.Text) + "(…)") + " steht allein in seiner Zeile",
+                   name.Column);
         const BuiltInName* const function = FindFunction(name.Text);
         if (Peek().Kind != TokenKind::LeftParen) {
             if (function)

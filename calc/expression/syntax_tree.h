@@ -46,11 +46,21 @@ struct Node {
     std::shared_ptr<const Phasor> Known;
 };
 
-// A whole line: perhaps "Name =", then the expression.
+// One equation of a solve line; Column is that of its "=".
+struct Equation {
+    Node Left;
+    Node Right;
+    int Column = 1;
+};
+
+// A whole line: perhaps "Name =", then the expression; or a solve line "löse(eq; eq; …)".
 struct ParsedLine {
     std::string Name;  // empty when the line assigns none
     int NameColumn = 0;
     Node Expression;
+    std::string Solve;  // "löse", "loese" or "solve" as typed; empty unless a solve line
+    int SolveColumn = 0;
+    std::vector<Equation> Equations;  // a solve line's, in order
 };
 
 }  // namespace phasomat::calc

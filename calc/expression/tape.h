@@ -21,6 +21,15 @@ inline constexpr std::size_t kMaxTapeLines = 10'000;
 // value, and Message says why (an overflow, a name without value, a line that no longer reads).
 enum class LineState { Valid, Failed, Refused };
 
+// One unknown of a solve line: its value and texts, as a line has its own.
+struct SolvedValue {
+    std::string Name;
+    Phasor Value;
+    std::string ComponentText;
+    std::string ExponentialText;
+    std::string AngleText;
+};
+
 // One line of the tape: what was typed and what it gives now.
 struct TapeLine {
     std::string Input;
@@ -33,6 +42,11 @@ struct TapeLine {
     std::string AngleText;        // the angle's number in ExponentialText
     std::string Message;          // when Refused: German, without the place
     int Column = 0;               // 1-based character column of Message, 0 for none
+    // A solve line's unknowns when Valid, in the order of their first use; the line's own value
+    // and texts are those of the first.
+    std::vector<SolvedValue> Solved;
+    std::string Warning;       // a solve line's: how few digits are sure, else empty
+    std::string ResidualText;  // a solve line's largest residual with its values put in
 };
 
 // The message as the tape shows it, with its column.

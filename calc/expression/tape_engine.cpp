@@ -7,6 +7,7 @@
 #include "calc/expression/built_in_names.h"
 #include "calc/expression/echo.h"
 #include "calc/expression/parser.h"
+#include "calc/solve/solved_texts.h"
 
 namespace phasomat::calc {
 namespace {
@@ -49,11 +50,20 @@ std::vector<std::string> NamesIn(const Node& expression) {
     return names;
 }
 
+// A solve line's unknowns, alike in name, value and text.
+bool SameSolved(const TapeLine& a, const TapeLine& b) {
+    return a.Warning == b.Warning && a.ResidualText == b.ResidualText &&
+           std::ranges::equal(a.Solved, b.Solved, [](const SolvedValue& x, const SolvedValue& y) {
+               return x.Name == y.Name && SameValue(x.Value, y.Value) &&
+                      x.ComponentText == y.ComponentText && x.ExponentialText == y.ExponentialText;
+           });
+}
+
 // Two outcomes of a line that a later line, or the user, could tell apart.
 bool SameOutcome(const TapeLine& a, const TapeLine& b) {
     return a.State == b.State && SameValue(a.Value, b.Value) && a.Message == b.Message &&
            a.Column == b.Column && a.ComponentText == b.ComponentText &&
-           a.ExponentialText == b.ExponentialText;
+           a.ExponentialText == b.ExponentialText && SameSolved(a, b);
 }
 
 // The line takes the outcome written into `outcome`; true when it differs from the line's own.
@@ -66,6 +76,9 @@ bool TakeOutcome(TapeLine& line, TapeLine&& outcome) {
     line.ComponentText = std::move(outcome.ComponentText);
     line.ExponentialText = std::move(outcome.ExponentialText);
     line.AngleText = std::move(outcome.AngleText);
+    line.Solved = std::move(outcome.Solved);
+    line.Warning = std::move(outcome.Warning);
+    line.ResidualText = std::move(outcome.ResidualText);
     return differs;
 }
 
@@ -125,11 +138,17 @@ TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
     try {
         ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
         FoldConstants(parsed.Expression);
-        std::string echo = Echo(parsed);
         std::vector<std::string> names = NamesIn(parsed.Expression);
-        return {std::move(parsed), std::move(echo), {}, std::move(names)};
+        for (Equation& equation : parsed.Equations) {
+            for (Node* side : {&equation.Left, &equation.Right}) {
+                FoldConstants(*side);
+                CollectNames(*side, names);
+            }
+        }
+        std::string echo = Echo(parsed);
+        return {std::move(parsed), std::move(echo), {}, std::move(names), {}};
     } catch (const InputRefusal& refusal) {
-        return {std::nullopt, {}, refusal, {}};
+        return {std::nullopt, {}, refusal, {}, {}};
     }
 }
 
@@ -143,6 +162,19 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
         return reading.Problem;
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
+    if (!reading.Parsed->Solve.empty()) {
+        const SolveOutcome trial =
+            SolveLine(*reading.Parsed, TrialUnknowns(reading, index, insert),
+                      [&](std::string_view name) { return Resolve(name, index); });
+        if (trial.RefusesInput)
+            return trial.Problem;
+        if (insert) {
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
+            readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
+        }
+        Adopt(index, std::string(input), std::move(reading), insert);
+        return std::nullopt;
+    }
     Evaluation trial = Evaluate(reading.Parsed->Expression, index);
     if (trial.RefusesInput)
         return trial.Problem;
@@ -163,7 +195,54 @@ std::optional<InputRefusal> TapeEngine::NameConflict(const ParsedLine& parsed, s
         if ((other != index || insert) && lines_[other].Name == parsed.Name)
             return NameTaken(parsed.Name, parsed.NameColumn, other, index);
     }
+    // An unknown of a solve line is its name as much as a line's own.
+    const auto solved = firstDefinition_.find(parsed.Name);
+    if (solved != firstDefinition_.end() && IsSolveLine(solved->second) &&
+        (solved->second != index || insert))
+        return NameTaken(parsed.Name, parsed.NameColumn, solved->second, index);
     return std::nullopt;
+}
+
+bool TapeEngine::IsSolveLine(std::size_t index) const {
+    const std::optional<ParsedLine>& parsed = readings_[index].Parsed;
+    return parsed && !parsed->Solve.empty();
+}
+
+// The unknowns the solve line would have at `index`: the names no line defines, those a solve
+// line there or after it claims now, and the name of a line it replaces.
+std::vector<std::string> TapeEngine::TrialUnknowns(const Reading& reading, std::size_t index,
+                                                   bool insert) const {
+    std::vector<std::string> unknowns;
+    for (const std::string& name : reading.Names) {
+        if (FindBuiltIn(name) || std::ranges::find(unknowns, name) != unknowns.end())
+            continue;
+        const auto found = firstDefinition_.find(name);
+        const bool unknown = found == firstDefinition_.end() ||
+                             (IsSolveLine(found->second) && found->second >= index) ||
+                             (!insert && found->second == index);
+        if (unknown)
+            unknowns.push_back(name);
+    }
+    return unknowns;
+}
+
+// Run in the order of the lines, after every line's own name is indexed: a name that no line
+// defines is an unknown of the first solve line that reads it.
+void TapeEngine::ClaimUnknowns(std::size_t index) {
+    std::vector<std::string>& unknowns = readings_[index].Unknowns;
+    unknowns.clear();
+    for (const std::string& name : readings_[index].Names) {
+        if (!FindBuiltIn(name) && firstDefinition_.emplace(name, index).second)
+            unknowns.push_back(name);
+    }
+}
+
+std::vector<std::string> TapeEngine::DefinedNames(std::size_t index) const {
+    if (IsSolveLine(index))
+        return readings_[index].Unknowns;
+    if (lines_[index].Name.empty())
+        return {};
+    return {lines_[index].Name};
 }
 
 void TapeEngine::Set(std::size_t index, std::string input) {
@@ -202,7 +281,7 @@ void TapeEngine::Load(const std::vector<std::string>& inputs) {
 void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
                        Evaluation* outcome) {
     TapeLine& line = lines_[index];
-    const std::string oldName = line.Name;
+    const std::vector<std::string> oldNames = DefinedNames(index);
     line.Input = std::move(input);
     line.Name = reading.Parsed ? reading.Parsed->Name : std::string();
     readings_[index] = std::move(reading);
@@ -216,16 +295,16 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
     } else {
         changed = RecalculateLine(index);
     }
-    if (linesMoved || oldName != lines_[index].Name)
+    const std::vector<std::string> newNames = DefinedNames(index);
+    if (linesMoved || oldNames != newNames)
         RecalculateEarlierRefusals(index);
     if (linesMoved)
         return Recalculate(index + 1);
     // Lines of either name may now resolve, or be refused as taken, differently.
-    const std::string& newName = lines_[index].Name;
     ChangedNames names;
-    for (const std::string& name : {oldName, newName}) {
-        if (!name.empty() && (changed || oldName != newName))
-            names.insert(name);
+    if (changed || oldNames != newNames) {
+        names.insert(oldNames.begin(), oldNames.end());
+        names.insert(newNames.begin(), newNames.end());
     }
     RecalculateReaders(index + 1, std::move(names), changed);
 }
@@ -235,6 +314,10 @@ void TapeEngine::IndexNames() {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (!lines_[i].Name.empty())
             firstDefinition_.emplace(lines_[i].Name, i);
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (IsSolveLine(i))
+            ClaimUnknowns(i);
     }
 }
 
@@ -255,6 +338,8 @@ bool TapeEngine::RecalculateReaders(std::size_t from, ChangedNames changed, bool
         any = any || reads;
         if (previousChanged && !lines_[i].Name.empty())
             changed.insert(lines_[i].Name);
+        if (previousChanged && IsSolveLine(i))
+            changed.insert(readings_[i].Unknowns.begin(), readings_[i].Unknowns.end());
     }
     return any;
 }
@@ -279,6 +364,13 @@ bool TapeEngine::RecalculateLine(std::size_t i) {
         evaluation.Problem = reading.Problem;
     } else {
         const std::size_t first = line.Name.empty() ? i : firstDefinition_.at(line.Name);
+        if (IsSolveLine(i)) {
+            TapeLine written;
+            WriteSolveOutcome(SolveLine(*reading.Parsed, reading.Unknowns,
+                                        [&](std::string_view name) { return Resolve(name, i); }),
+                              context_.Style, written);
+            return TakeOutcome(line, std::move(written));
+        }
         if (first != i) {
             evaluation.State = LineState::Refused;
             evaluation.Problem = NameTaken(line.Name, reading.Parsed->NameColumn, first, i);
@@ -326,6 +418,7 @@ NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
             return {&context_.Memory[number - 1], {}, false};
         }
         case Meaning::Function:  // read as a call, never as a name
+        case Meaning::Solve:
         case Meaning::NumberNotation:
             break;
     }
@@ -345,7 +438,17 @@ NameValue TapeEngine::ResolveUserName(std::string_view name, std::size_t line) c
     const TapeLine& definition = lines_[defined];
     if (definition.State != LineState::Valid)
         return Unresolved(WithoutValue(name, definition, defined), false);
+    if (IsSolveLine(defined))
+        return SolvedValueOf(name, defined);
     return {&definition.Value, {}, false};
+}
+
+NameValue TapeEngine::SolvedValueOf(std::string_view name, std::size_t defined) const {
+    for (const SolvedValue& solved : lines_[defined].Solved) {
+        if (solved.Name == name)
+            return {&solved.Value, {}, false};
+    }
+    return Unresolved(WithoutValue(name, lines_[defined], defined), false);
 }
 
 }  // namespace phasomat::calc

@@ -45,6 +45,8 @@ private:
         // Every name the line reads: its own lines' names, ans, and the window's op1, op2,
         // erg, M1..M101.
         std::vector<std::string> Names;
+        // A solve line's unknowns: the names it reads that no other line defines first.
+        std::vector<std::string> Unknowns;
     };
     Reading Read(std::string_view input) const;
     // Takes the input into line `index` and recalculates what follows: every later line when
@@ -70,6 +72,13 @@ private:
     NameValue ResolveUserName(std::string_view name, std::size_t line) const;
     std::optional<InputRefusal> NameConflict(const ParsedLine& parsed, std::size_t index,
                                              bool insert) const;
+    // A solve line's names in the tape, as line `index` would read them.
+    bool IsSolveLine(std::size_t index) const;
+    std::vector<std::string> TrialUnknowns(const Reading& reading, std::size_t index,
+                                           bool insert) const;
+    void ClaimUnknowns(std::size_t index);
+    std::vector<std::string> DefinedNames(std::size_t index) const;
+    NameValue SolvedValueOf(std::string_view name, std::size_t defined) const;
 
     TapeContext context_;
     std::vector<TapeLine> lines_;

@@ -65,8 +65,13 @@ std::string TapeAsText(const Tape& tape) {
             text += "   " + line.Echo + "\n";
         if (line.State == LineState::Refused)
             text += "   " + ShownText(line) + "\n";
-        else
+        else if (line.Solved.empty())
             text += "   = " + line.ComponentText + "\n   = " + line.ExponentialText + "\n";
+        for (const SolvedValue& solved : line.Solved)
+            text += "   " + solved.Name + " = " + solved.ComponentText + " = " +
+                    solved.ExponentialText + "\n";
+        if (!line.Warning.empty())
+            text += "   " + line.Warning + "\n";
     }
     return text;
 }

@@ -138,6 +138,9 @@ private:
         const char c = Peek();
         if (IsDigit(c) || (IsPoint(c) && IsDigit(Peek(1))))
             return ReadNumber(blank);
+        // The one name with a letter beyond ASCII.
+        if (Ahead("löse") && !IsWordCharacter(Peek(5)))
+            return Take(Start(TokenKind::Name, blank), 5);
         if (IsWordStart(c))
             return ReadWord(blank);
         for (const Symbol& symbol : kSymbols) {
