@@ -23,4 +23,11 @@ Fault InvalidNumberFault(std::string_view text) {
     return Fault("„" + std::string(text) + "“ ist keine gültige Zahl");
 }
 
+Fault FunctionUndefinedFault(std::string_view function) {
+    return Fault("'" + std::string(function) + "' ist für diesen Wert nicht definiert");
+}
+Fault FunctionOverflowFault(std::string_view function) {
+    return Fault("Überlauf bei '" + std::string(function) + "'");
+}
+
 }  // namespace phasomat

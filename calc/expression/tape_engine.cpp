@@ -26,6 +26,8 @@ NameValue Unresolved(std::string problem, bool refusesInput) {
 }
 
 NameValue Unknown(std::string_view name) {
+    if (FindFunction(name))
+        return Unresolved(Quoted(name) + " ist eine Funktion: " + std::string(name) + "(…)", true);
     return Unresolved("Unbekannter Name " + Quoted(name), true);
 }
 
@@ -297,7 +299,7 @@ Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const 
 
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
     const BuiltInName* const builtIn = FindBuiltIn(name);
-    if (!builtIn)
+    if (!builtIn || builtIn->Stands == Meaning::Function)
         return ResolveUserName(name, line);
     switch (builtIn->Stands) {
         case Meaning::PreviousLine: {
@@ -325,8 +327,9 @@ NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
                                   true);
             return {&context_.Memory[number - 1], {}, false};
         }
-        case Meaning::Function:  // read as a call, never as a name
+        case Meaning::Function:
         case Meaning::NumberNotation:
+        case Meaning::Pi:  // read as a number
             break;
     }
     return Unknown(name);

@@ -13,6 +13,8 @@
 #include "calc/expression/tape.h"
 #include "calc/input_group.h"
 #include "calc/operand_loading.h"
+#include "calc/phasor/number_style.h"
+#include "calc/phasor/phasor_operations.h"
 #include "core/extended_bits.h"
 #include "core/fault.h"
 #include "core/round_trip_text.h"
@@ -139,6 +141,16 @@ WindowOutcome InWindow(int displayMode, const std::string& separator, const Oper
         outcome.Value = state.ResultValue;
         outcome.Component = ResultText(state, ResultField::Component);
         outcome.Exponential = ResultText(state, ResultField::ShownExponential);
+        // The window's third field corrects the angle once; the tape brings every angle into
+        // -180..180, which differs beyond a turn and a half.
+        const Phasor& shown = state.ResultShown;
+        if (!state.CalcFailed && (shown.Phi() > 180 || shown.Phi() < -180)) {
+            NumberStyle style;
+            style.Kind = static_cast<DisplayKind>(displayMode);
+            style.DecimalSeparator = separator;
+            outcome.Exponential =
+                ExponentialText(style, shown.Betrag(), AngleWithinHalfTurn(shown.Phi()));
+        }
     } catch (const Fault& fault) {
         outcome.Fault = fault.what();
     }
