@@ -137,7 +137,9 @@ private:
                 kind != TokenKind::Degree)
                 break;
             turn += tokens_[i].Text;
-            if (kind == TokenKind::Number || kind == TokenKind::Degree)
+            const bool degreeFollows =
+                i + 1 < tokens_.size() && tokens_[i + 1].Kind == TokenKind::Degree;
+            if (kind == TokenKind::Degree || (kind == TokenKind::Number && !degreeFollows))
                 break;
         }
         if (turn.empty())
@@ -420,20 +422,28 @@ private:
         return callee == Function::Sin || callee == Function::Cos || callee == Function::Tan;
     }
 
-    // sin(0,5rad): the whole argument one number in radians, as the function will take it.
+    // sin(0,5rad) and sin(30°): the whole argument one number, in radians as the function
+    // will take it, or marked as the degrees it reads anyway.
     Node RadianArgument() {
         const bool negative = Peek().Kind == TokenKind::Minus;
         const std::size_t number = negative ? 1 : 0;
-        if (Peek(number).Kind != TokenKind::Number ||
-            Peek(number).Suffix != NumberSuffix::Radians ||
-            Peek(number + 1).Kind != TokenKind::RightParen)
+        const bool radians = Peek(number).Suffix == NumberSuffix::Radians;
+        const bool degrees =
+            Peek(number).Suffix == NumberSuffix::None && Peek(number + 1).Kind == TokenKind::Degree;
+        const std::size_t closing = number + (degrees ? 2 : 1);
+        if (Peek(number).Kind != TokenKind::Number || (!radians && !degrees) ||
+            Peek(closing).Kind != TokenKind::RightParen)
             return Sum();
         const Token& first = Take();
         const Token& angle = negative ? Take() : first;
-        Literal radians =
+        if (degrees)
+            Take();
+        Literal value =
             ComponentLiteral(negative ? Negative(angle.Number.First) : angle.Number.First, 0);
-        radians.Radians = true;
-        return LiteralNode(first.Column, (negative ? "-" : "") + std::string(angle.Text), radians);
+        value.Radians = radians;
+        return LiteralNode(first.Column,
+                           (negative ? "-" : "") + std::string(angle.Text) + (degrees ? "°" : ""),
+                           value);
     }
 
     std::vector<Token> tokens_;
