@@ -23,7 +23,7 @@ constexpr mpfr_exp_t kBeyondRange = 16385;
 // The working precision starts a little above the format's and doubles until the rounding is
 // decided; a part still undecided at the last one is a short exact value (sin 30° = 1/2),
 // which no approximation leaves.
-constexpr mpfr_prec_t kFirstPrecision = 96;
+constexpr mpfr_prec_t kFirstPrecision = 76;
 constexpr mpfr_prec_t kLastPrecision = 768;
 // What the precision of an argument exceeds the function's by.
 constexpr mpfr_prec_t kGuard = 16;
