@@ -3,12 +3,15 @@
 // its first line was edited.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/expression/evaluator.h"
 #include "calc/expression/parser.h"
 #include "calc/expression/tape.h"
+#include "calc/phasor/phasor_functions.h"
 
 namespace phasomat::calc {
 namespace {
@@ -17,12 +20,17 @@ namespace {
 constexpr const char* kLine40Tokens =
     "(230∠0 - j31,4) / (50 + (j31,4 ∥ -j100)) * 2 + konj(3+4j) - 1,5k / 2^2 + 1∠45";
 
-void BM_ReadAndEvaluateLine(benchmark::State& bench) {
+// 40 tokens as well, half of them functions, π and a broken power.
+constexpr const char* kLine40TokensWithFunctions =
+    "sin(30) * cos(45) + tan(arccos(0,8)) - dB(1/(1 + j10)) + sinh(0,05 + j1,2) + "
+    "pi^0,5 * 2";
+
+void ReadAndEvaluate(benchmark::State& bench, const char* text) {
     const TapeContext context;
     const NameResolver noNames = [](std::string_view) { return NameValue{}; };
     TapeLine line;
     for (auto _ : bench) {
-        ParsedLine parsed = ParseLine(kLine40Tokens, ",");
+        ParsedLine parsed = ParseLine(text, ",");
         FoldConstants(parsed.Expression);
         Evaluation evaluation = Evaluate(parsed.Expression, noNames);
         WriteOutcome(evaluation, context.Style, line);
@@ -31,7 +39,84 @@ void BM_ReadAndEvaluateLine(benchmark::State& bench) {
     if (line.State != LineState::Valid)
         bench.SkipWithError(line.Message.c_str());
 }
+
+void BM_ReadAndEvaluateLine(benchmark::State& bench) {
+    ReadAndEvaluate(bench, kLine40Tokens);
+}
 BENCHMARK(BM_ReadAndEvaluateLine)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAndEvaluateLineWithFunctions(benchmark::State& bench) {
+    ReadAndEvaluate(bench, kLine40TokensWithFunctions);
+}
+BENCHMARK(BM_ReadAndEvaluateLineWithFunctions)->Unit(benchmark::kMicrosecond);
+
+// One call of each function on a typical complex argument, the line's reading left out.
+void BM_Function(benchmark::State& bench, ComplexFunction function) {
+    const Phasor z = Phasor::FromComponents(0.75, 0.3);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ApplyFunction(function, z, AngleUnit::Degrees, "f"));
+}
+BENCHMARK_CAPTURE(BM_Function, exp, ComplexFunction::Exp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, ln, ComplexFunction::Ln)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, lg, ComplexFunction::Lg)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, sin, ComplexFunction::Sin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, cos, ComplexFunction::Cos)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, tan, ComplexFunction::Tan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, arcsin, ComplexFunction::ArcSin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, arccos, ComplexFunction::ArcCos)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, arctan, ComplexFunction::ArcTan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, sinh, ComplexFunction::Sinh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, cosh, ComplexFunction::Cosh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, tanh, ComplexFunction::Tanh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, arsinh, ComplexFunction::ArSinh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, arcosh, ComplexFunction::ArCosh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Function, artanh, ComplexFunction::ArTanh)->Unit(benchmark::kMicrosecond);
+
+void BM_GeneralPower(benchmark::State& bench) {
+    const Phasor z = Phasor::FromComponents(0.75, 0.3);
+    const Phasor w = Phasor::FromComponents(0.5, 0.25);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(GeneralPower(z, w));
+}
+BENCHMARK(BM_GeneralPower)->Unit(benchmark::kMicrosecond);
+
+void BM_Decibels(benchmark::State& bench) {
+    const Phasor z = Phasor::FromComponents(0.75, 0.3);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(Decibels(z, "dB"));
+}
+BENCHMARK(BM_Decibels)->Unit(benchmark::kMicrosecond);
+
+void BM_NthRoot(benchmark::State& bench) {
+    const Phasor z = Phasor::FromComponents(0.75, 0.3);
+    const Phasor n = Phasor::FromComponents(3, 0);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(NthRoot(z, n, "wurzel"));
+}
+BENCHMARK(BM_NthRoot)->Unit(benchmark::kMicrosecond);
+
+// A file of lines read one after the other on one tape, as bench/compare_qalc.sh hands qalc
+// the same file: PHASOMAT_LINES names it.
+void BM_LinesFromFile(benchmark::State& bench) {
+    const char* path = std::getenv("PHASOMAT_LINES");
+    if (!path) {
+        bench.SkipWithError("PHASOMAT_LINES names no file");
+        return;
+    }
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    TapeContext context;
+    context.Style.DecimalSeparator = ".";
+    for (auto _ : bench) {
+        Tape tape(context);
+        for (const std::string& line : lines)
+            benchmark::DoNotOptimize(tape.Append(line));
+    }
+    bench.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_LinesFromFile)->Unit(benchmark::kMillisecond);
 
 // A source, then 999 lines each using the line before it and the source.
 std::vector<std::string> ChainedTape() {

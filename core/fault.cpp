@@ -23,4 +23,14 @@ Fault InvalidNumberFault(std::string_view text) {
     return Fault("„" + std::string(text) + "“ ist keine gültige Zahl");
 }
 
+// Appended piece by piece: GCC 12 warns falsely about "'" + std::string at -O3.
+Fault FunctionUndefinedFault(std::string_view function) {
+    std::string text = "'";
+    return Fault(text.append(function).append("' ist für diesen Wert nicht definiert"));
+}
+Fault FunctionOverflowFault(std::string_view function) {
+    std::string text = "Überlauf bei '";
+    return Fault(text.append(function).append("'"));
+}
+
 }  // namespace phasomat

@@ -21,5 +21,8 @@ Fault OverflowFault();
 Fault IntegerOverflowFault();
 Fault RangeFault();                               // a Memory index outside 0..100
 Fault InvalidNumberFault(std::string_view text);  // an input field that holds no number
+// A function, as the user spelled it, at a pole or where its value leaves the format.
+Fault FunctionUndefinedFault(std::string_view function);
+Fault FunctionOverflowFault(std::string_view function);
 
 }  // namespace phasomat

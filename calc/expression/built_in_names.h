@@ -22,11 +22,13 @@ enum class Meaning {
     Function,        // called as name(…; …)
     Solve,           // löse(…; …): a line of equations of its own
     NumberNotation,  // part of how numbers are written: "e" in 1e3 and e^j, "rad" after an angle
+    Pi,              // pi and π, the nearest Extended
 };
 
 inline constexpr int kAnyNumberOfArguments = std::numeric_limits<int>::max();
 
-// One name of the tape's own. No line can assign it.
+// One name of the tape's own. No line can assign it, except a function's: followed by "(" it
+// is a call, anywhere else a name like any other.
 struct BuiltInName {
     std::string_view Spelling;
     Meaning Stands = Meaning::Function;
@@ -37,7 +39,7 @@ struct BuiltInName {
 
 // Every name of the tape's own. The memory lines' row stands for "M" and a line number, as
 // MemoryLineNumber reads it. "j" and "i" need no row: the tokens read them as the imaginary unit.
-inline constexpr std::array<BuiltInName, 23> kBuiltInNames = {{
+inline constexpr std::array<BuiltInName, 47> kBuiltInNames = {{
     {"ans", Meaning::PreviousLine},
     {"op1", Meaning::Operand1},
     {"op2", Meaning::Operand2},
@@ -45,6 +47,8 @@ inline constexpr std::array<BuiltInName, 23> kBuiltInNames = {{
     {"M", Meaning::MemoryLine},
     {"e", Meaning::NumberNotation},
     {"rad", Meaning::NumberNotation},
+    {"pi", Meaning::Pi},
+    {"π", Meaning::Pi},
     {"abs", Meaning::Function, Function::Abs, 1, 1},
     {"betrag", Meaning::Function, Function::Abs, 1, 1},
     {"arg", Meaning::Function, Function::Arg, 1, 1},
@@ -52,8 +56,8 @@ inline constexpr std::array<BuiltInName, 23> kBuiltInNames = {{
     {"re", Meaning::Function, Function::Re, 1, 1},
     {"im", Meaning::Function, Function::Im, 1, 1},
     {"konj", Meaning::Function, Function::Konj, 1, 1},
-    {"wurzel", Meaning::Function, Function::Sqrt, 1, 1},
-    {"sqrt", Meaning::Function, Function::Sqrt, 1, 1},
+    {"wurzel", Meaning::Function, Function::Sqrt, 1, 2},
+    {"sqrt", Meaning::Function, Function::Sqrt, 1, 2},
     {"par", Meaning::Function, Function::Par, 2, kAnyNumberOfArguments},
     {"XL", Meaning::Function, Function::XL, 2, 2},
     {"XC", Meaning::Function, Function::XC, 2, 2},
@@ -61,6 +65,28 @@ inline constexpr std::array<BuiltInName, 23> kBuiltInNames = {{
     {"löse", Meaning::Solve},
     {"loese", Meaning::Solve},
     {"solve", Meaning::Solve},
+    {"exp", Meaning::Function, Function::Exp, 1, 1},
+    {"ln", Meaning::Function, Function::Ln, 1, 1},
+    {"lg", Meaning::Function, Function::Lg, 1, 1},
+    {"sin", Meaning::Function, Function::Sin, 1, 1},
+    {"cos", Meaning::Function, Function::Cos, 1, 1},
+    {"tan", Meaning::Function, Function::Tan, 1, 1},
+    {"arcsin", Meaning::Function, Function::ArcSin, 1, 1},
+    {"asin", Meaning::Function, Function::ArcSin, 1, 1},
+    {"arccos", Meaning::Function, Function::ArcCos, 1, 1},
+    {"acos", Meaning::Function, Function::ArcCos, 1, 1},
+    {"arctan", Meaning::Function, Function::ArcTan, 1, 1},
+    {"atan", Meaning::Function, Function::ArcTan, 1, 1},
+    {"sinh", Meaning::Function, Function::Sinh, 1, 1},
+    {"cosh", Meaning::Function, Function::Cosh, 1, 1},
+    {"tanh", Meaning::Function, Function::Tanh, 1, 1},
+    {"arsinh", Meaning::Function, Function::ArSinh, 1, 1},
+    {"asinh", Meaning::Function, Function::ArSinh, 1, 1},
+    {"arcosh", Meaning::Function, Function::ArCosh, 1, 1},
+    {"acosh", Meaning::Function, Function::ArCosh, 1, 1},
+    {"artanh", Meaning::Function, Function::ArTanh, 1, 1},
+    {"atanh", Meaning::Function, Function::ArTanh, 1, 1},
+    {"dB", Meaning::Function, Function::Decibels, 1, 1},
 }};
 
 // The 1-based memory-list line that "M1".."M101" names. "M0", "M01" and "M102" name none and are
@@ -81,7 +107,7 @@ inline std::optional<std::size_t> MemoryLineNumber(std::string_view name) {
     return number;
 }
 
-// The entry for `name`, or none for a name a line may assign.
+// The entry for `name`, or none for a name no built-in uses.
 inline const BuiltInName* FindBuiltIn(std::string_view name) {
     for (const BuiltInName& entry : kBuiltInNames) {
         const bool named = entry.Stands == Meaning::MemoryLine ? MemoryLineNumber(name).has_value()
@@ -90,6 +116,18 @@ inline const BuiltInName* FindBuiltIn(std::string_view name) {
             return &entry;
     }
     return nullptr;
+}
+
+// The entry of the function `name`, or none.
+inline const BuiltInName* FindFunction(std::string_view name) {
+    const BuiltInName* const entry = FindBuiltIn(name);
+    return entry && entry->Stands == Meaning::Function ? entry : nullptr;
+}
+
+// A name no line may assign: every built-in but a function.
+inline bool IsReserved(std::string_view name) {
+    const BuiltInName* const entry = FindBuiltIn(name);
+    return entry && entry->Stands != Meaning::Function;
 }
 
 }  // namespace phasomat::calc

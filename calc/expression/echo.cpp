@@ -84,6 +84,15 @@ void Write(const Node& node, std::string& out) {
             const bool simple = (base.Kind == NodeKind::Literal && !IsPolar(base)) ||
                                 base.Kind == NodeKind::Name || base.Kind == NodeKind::Call;
             WriteBracketed(base, !simple, out);
+            if (node.Children.size() == 2) {
+                const Node& exponent = node.Children[1];
+                const bool plain = (exponent.Kind == NodeKind::Literal && !IsPolar(exponent)) ||
+                                   exponent.Kind == NodeKind::Name ||
+                                   exponent.Kind == NodeKind::Call;
+                out += '^';
+                WriteBracketed(exponent, !plain, out);
+                return;
+            }
             const std::string exponent = std::to_string(node.Exponent);
             out += node.Exponent < 0 ? "^(" + exponent + ")" : "^" + exponent;
             return;

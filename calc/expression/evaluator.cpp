@@ -3,6 +3,7 @@
 
 #include "calc/calculation.h"
 #include "calc/expression/tape_number_text.h"
+#include "calc/phasor/phasor_functions.h"
 #include "calc/phasor/phasor_operations.h"
 #include "core/conversion_register.h"
 #include "core/fault.h"
@@ -16,6 +17,41 @@ Phasor LiteralValue(const Literal& number) {
         return Phasor::FromComponents(number.First, number.Second);
     return Phasor::FromExponential(number.First,
                                    number.Radians ? Degrees(number.Second) : number.Second);
+}
+
+ComplexFunction ElementaryOf(Function callee) {
+    switch (callee) {
+        case Function::Ln:
+            return ComplexFunction::Ln;
+        case Function::Lg:
+            return ComplexFunction::Lg;
+        case Function::Sin:
+            return ComplexFunction::Sin;
+        case Function::Cos:
+            return ComplexFunction::Cos;
+        case Function::Tan:
+            return ComplexFunction::Tan;
+        case Function::ArcSin:
+            return ComplexFunction::ArcSin;
+        case Function::ArcCos:
+            return ComplexFunction::ArcCos;
+        case Function::ArcTan:
+            return ComplexFunction::ArcTan;
+        case Function::Sinh:
+            return ComplexFunction::Sinh;
+        case Function::Cosh:
+            return ComplexFunction::Cosh;
+        case Function::Tanh:
+            return ComplexFunction::Tanh;
+        case Function::ArSinh:
+            return ComplexFunction::ArSinh;
+        case Function::ArCosh:
+            return ComplexFunction::ArCosh;
+        case Function::ArTanh:
+            return ComplexFunction::ArTanh;
+        default:
+            return ComplexFunction::Exp;
+    }
 }
 
 // A step ended in "Fehler!", as the window's failed state.
@@ -42,6 +78,9 @@ public:
             case NodeKind::Binary:
                 return Binary(node);
             case NodeKind::Power:
+                if (node.Children.size() == 2)
+                    return Step(GeneralPower(Value(node.Children[0]), Value(node.Children[1])),
+                                node.Column);
                 return Step(IntegerPower(Value(node.Children[0]), node.Exponent), node.Column);
             case NodeKind::Call:
                 return Call(node);
@@ -130,7 +169,7 @@ private:
             case Function::Abs:
                 return Real(Abs(z.Betrag()), column);
             case Function::Arg:
-                return Real(ShownAngle(z.Phi()), column);
+                return Real(AngleWithinHalfTurn(z.Phi()), column);
             case Function::Re:
                 return Real(z.Re(), column);
             case Function::Im:
@@ -138,6 +177,8 @@ private:
             case Function::Konj:
                 return Apply(UnaryOperation::Conjugate, z, column);
             case Function::Sqrt:
+                if (arguments.size() == 2)
+                    return Step(NthRoot(z, arguments[1], node.Text), column);
                 return Apply(UnaryOperation::SquareRoot, z, column);
             case Function::Par: {
                 Phasor result = z;
@@ -158,8 +199,21 @@ private:
             case Function::S:  // U * konj(I)
                 return Combine(BinaryOperation::Product, z,
                                Apply(UnaryOperation::Conjugate, arguments[1], column), column);
+            case Function::Decibels:
+                return Step(Decibels(z, node.Text), column);
+            default:
+                return Elementary(node, z);
         }
-        return {};
+    }
+
+    // sin, cos and tan of a number written in radians take it as it is; everything else is
+    // in degrees.
+    static Phasor Elementary(const Node& node, const Phasor& z) {
+        const Node& argument = node.Children[0];
+        const bool radians = argument.Kind == NodeKind::Literal && argument.Number.Radians &&
+                             argument.Number.Form == LiteralForm::Component;
+        const AngleUnit unit = radians ? AngleUnit::Radians : AngleUnit::Degrees;
+        return Step(ApplyFunction(ElementaryOf(node.Callee), z, unit, node.Text), node.Column);
     }
 
     const NameResolver& names_;
@@ -227,7 +281,7 @@ void WriteOutcome(const Evaluation& evaluation, const NumberStyle& style, TapeLi
     // third result field shows it.
     try {
         const Phasor value = evaluation.Value.Completed();
-        const Extended angle = ShownAngle(value.Phi());
+        const Extended angle = AngleWithinHalfTurn(value.Phi());
         line.ComponentText = TapeComponentText(style, value);
         line.AngleText = TapeNumberText(style, angle);
         line.ExponentialText = TapeExponentialText(style, value.Betrag(), angle);

@@ -2,6 +2,7 @@
 #include "calc/expression/parser.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,21 +10,19 @@
 #include "calc/expression/built_in_names.h"
 #include "calc/expression/input_refusal.h"
 #include "calc/expression/tokens.h"
+#include "core/conversion_register.h"
 
 namespace phasomat::calc {
 namespace {
 
-const BuiltInName* FindFunction(std::string_view name) {
-    const BuiltInName* const entry = FindBuiltIn(name);
-    return entry && entry->Stands == Meaning::Function ? entry : nullptr;
-}
-
-// A wrong count of values is worded for one value, for two, and for two or more.
+// A wrong count of values is worded for one value, for two, for one or two, and for two or
+// more.
 constexpr bool HasWordedArity(const BuiltInName& entry) {
     const bool worded = entry.MinArguments == 1 || entry.MinArguments == 2;
     return entry.Stands != Meaning::Function ||
            (worded && (entry.MaxArguments == entry.MinArguments ||
-                       entry.MaxArguments == kAnyNumberOfArguments));
+                       entry.MaxArguments == kAnyNumberOfArguments ||
+                       (entry.MinArguments == 1 && entry.MaxArguments == 2)));
 }
 static_assert(std::ranges::all_of(kBuiltInNames, HasWordedArity));
 
@@ -32,6 +31,8 @@ std::string ArityProblem(const BuiltInName& function) {
     const std::string separated = function.MinArguments > 1 ? ", getrennt durch ';'" : "";
     if (function.MaxArguments == kAnyNumberOfArguments)
         return " braucht mindestens " + values + separated;
+    if (function.MaxArguments > function.MinArguments)
+        return " nimmt einen Wert oder zwei Werte, getrennt durch ';'";
     return " nimmt genau " + values + separated;
 }
 
@@ -70,7 +71,7 @@ public:
         RefuseImaginaryUnitAsName();
         if (Peek().Kind == TokenKind::Name && Peek(1).Kind == TokenKind::Assign) {
             const Token& name = Take();
-            if (FindBuiltIn(name.Text))
+            if (IsReserved(name.Text))
                 Refuse("Der Name " + Quoted(name.Text) + " ist vorbehalten", name.Column);
             line.Name = std::string(name.Text);
             line.NameColumn = name.Column;
@@ -149,9 +150,33 @@ private:
             Refuse("'=' steht nur nach einem Namen am Anfang der Zeile", token.Column);
         if (token.Kind == TokenKind::Name && IsUnitSymbol(token.Text))
             Refuse("Einheiten werden nicht gerechnet: " + Quoted(token.Text), token.Column);
+        if (token.Kind == TokenKind::Angle)
+            RefuseNamedPolar(token);
         if (token.Kind == TokenKind::Degree || token.Suffix == NumberSuffix::Radians)
             Refuse(Quoted(token.Text) + " steht nur nach dem Winkel einer Polarzahl", token.Column);
         Refuse("Operator erwartet vor " + Quoted(token.Text), token.Column);
+    }
+    // "U∠-120": the polar form takes a number before '∠'; a name's value is turned by a
+    // product.
+    [[noreturn]] void RefuseNamedPolar(const Token& angle) const {
+        const Token& before = tokens_[at_ - 1];
+        const std::string value =
+            before.Kind == TokenKind::RightParen ? "(…)" : std::string(before.Text);
+        std::string turn;
+        for (std::size_t i = at_ + 1; i < tokens_.size() && turn.size() < 24; ++i) {
+            const TokenKind kind = tokens_[i].Kind;
+            if (kind != TokenKind::Minus && kind != TokenKind::Plus && kind != TokenKind::Number &&
+                kind != TokenKind::Degree)
+                break;
+            turn += tokens_[i].Text;
+            const bool degreeFollows =
+                i + 1 < tokens_.size() && tokens_[i + 1].Kind == TokenKind::Degree;
+            if (kind == TokenKind::Degree || (kind == TokenKind::Number && !degreeFollows))
+                break;
+        }
+        if (turn.empty())
+            turn = "…";
+        Refuse("Polarform mit Namen: " + value + "*(1∠" + turn + ") schreiben", angle.Column);
     }
     void ExpectEnd() {
         if (Peek().Kind != TokenKind::End)
@@ -227,29 +252,51 @@ private:
         while (Peek().Kind == TokenKind::Power) {
             const Token& power = Take();
             Node node = Combined(NodeKind::Power, power.Column, std::move(base));
-            node.Exponent = IntegerExponent();
+            if (const std::optional<int> whole = WholeExponent())
+                node.Exponent = *whole;
+            else
+                node.Children.push_back(Exponent());
             base = std::move(node);
         }
         return base;
     }
 
-    // "^3", "^-1", "^(-1)": a whole number of at most kMaxExponent.
-    int IntegerExponent() {
+    // "^3", "^-1", "^(-1)", "^0001000": a whole number, taken as repeated products as ever,
+    // up to kMaxExponent.
+    std::optional<int> WholeExponent() {
+        const std::size_t from = at_;
         const bool bracketed = TakeIf(TokenKind::LeftParen);
         const bool negative = TakeIf(TokenKind::Minus);
         if (!negative)
             TakeIf(TokenKind::Plus);
         const Token& number = Peek();
-        if (number.Kind != TokenKind::Number ||
-            number.Text.find_first_not_of("0123456789") != std::string_view::npos)
-            Refuse("Der Exponent nach '^' muss eine ganze Zahl sein", number.Column);
+        const bool closed = !bracketed || Peek(1).Kind == TokenKind::RightParen;
+        if (number.Kind != TokenKind::Number || !closed ||
+            number.Text.find_first_not_of("0123456789") != std::string_view::npos) {
+            at_ = from;
+            return std::nullopt;
+        }
+        std::string_view digits = number.Text.substr(
+            std::min(number.Text.find_first_not_of('0'), number.Text.size() - 1));
         const std::string limit = std::to_string(kMaxExponent);
-        if (number.Text.size() > limit.size() || std::stoi(std::string(number.Text)) > kMaxExponent)
+        if (digits.size() > limit.size() || std::stoi(std::string(digits)) > kMaxExponent)
             Refuse("Der Exponent ist größer als " + limit, number.Column);
-        const int exponent = std::stoi(std::string(Take().Text));
-        if (bracketed && !TakeIf(TokenKind::RightParen))
-            Refuse("Klammer nicht geschlossen", number.Column);
+        Take();
+        if (bracketed)
+            Take();
+        const int exponent = std::stoi(std::string(digits));
         return negative ? -exponent : exponent;
+    }
+
+    // Any other exponent: a signed value, as far as the next operator.
+    Node Exponent() {
+        if (Peek().Kind != TokenKind::Minus && Peek().Kind != TokenKind::Plus)
+            return Atom();
+        const Token& sign = Take();
+        Node operand = Exponent();
+        if (sign.Kind == TokenKind::Plus)
+            return operand;
+        return Combined(NodeKind::Negation, sign.Column, std::move(operand));
     }
 
     Node Atom() {
@@ -373,9 +420,12 @@ private:
                    name.Column);
         const BuiltInName* const function = FindFunction(name.Text);
         if (Peek().Kind != TokenKind::LeftParen) {
-            if (function)
+            if (function && StartsValue(Peek()))
                 Refuse(Quoted(name.Text) + " ist eine Funktion: " + std::string(name.Text) + "(…)",
                        name.Column);
+            const BuiltInName* const builtIn = FindBuiltIn(name.Text);
+            if (builtIn && builtIn->Stands == Meaning::Pi)
+                return LiteralNode(name.Column, std::string(name.Text), ComponentLiteral(kPi, 0));
             Node node = Combined(NodeKind::Name, name.Column);
             node.Text = std::string(name.Text);
             return node;
@@ -387,7 +437,7 @@ private:
         Node call = Combined(NodeKind::Call, name.Column);
         call.Text = std::string(name.Text);
         call.Callee = function->Callee;
-        call.Children.push_back(Sum());
+        call.Children.push_back(TakesRadians(call.Callee) ? RadianArgument() : Sum());
         while (TakeIf(TokenKind::Semicolon))
             call.Children.push_back(Sum());
         ExpectClosing(opening);
@@ -395,6 +445,40 @@ private:
         if (count < function->MinArguments || count > function->MaxArguments)
             Refuse(Quoted(name.Text) + ArityProblem(*function), name.Column);
         return call;
+    }
+
+    // "abs 3": a function's name before a value wants brackets.
+    static bool StartsValue(const Token& token) {
+        return token.Kind == TokenKind::Number || token.Kind == TokenKind::Name ||
+               token.Kind == TokenKind::ImaginaryUnit;
+    }
+
+    static bool TakesRadians(Function callee) {
+        return callee == Function::Sin || callee == Function::Cos || callee == Function::Tan;
+    }
+
+    // sin(0,5rad) and sin(30°): the whole argument one number, in radians as the function
+    // will take it, or marked as the degrees it reads anyway.
+    Node RadianArgument() {
+        const bool negative = Peek().Kind == TokenKind::Minus;
+        const std::size_t number = negative ? 1 : 0;
+        const bool radians = Peek(number).Suffix == NumberSuffix::Radians;
+        const bool degrees =
+            Peek(number).Suffix == NumberSuffix::None && Peek(number + 1).Kind == TokenKind::Degree;
+        const std::size_t closing = number + (degrees ? 2 : 1);
+        if (Peek(number).Kind != TokenKind::Number || (!radians && !degrees) ||
+            Peek(closing).Kind != TokenKind::RightParen)
+            return Sum();
+        const Token& first = Take();
+        const Token& angle = negative ? Take() : first;
+        if (degrees)
+            Take();
+        Literal value =
+            ComponentLiteral(negative ? Negative(angle.Number.First) : angle.Number.First, 0);
+        value.Radians = radians;
+        return LiteralNode(first.Column,
+                           (negative ? "-" : "") + std::string(angle.Text) + (degrees ? "°" : ""),
+                           value);
     }
 
     std::vector<Token> tokens_;

@@ -12,7 +12,34 @@ namespace phasomat::calc {
 
 enum class NodeKind { Literal, Name, Negation, Binary, Power, Call };
 enum class BinaryOperator { Plus, Minus, Times, Divide, Parallel };
-enum class Function { Abs, Arg, Re, Im, Konj, Sqrt, Par, XL, XC, S };
+enum class Function {
+    Abs,
+    Arg,
+    Re,
+    Im,
+    Konj,
+    Sqrt,
+    Par,
+    XL,
+    XC,
+    S,
+    Exp,
+    Ln,
+    Lg,
+    Sin,
+    Cos,
+    Tan,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    Sinh,
+    Cosh,
+    Tanh,
+    ArSinh,
+    ArCosh,
+    ArTanh,
+    Decibels,
+};
 
 // A number as an input group takes it: Re and Im, or Betrag and Phi.
 enum class LiteralForm { Component, Polar };
@@ -39,7 +66,7 @@ struct Node {
     Literal Number;
     BinaryOperator Operator = BinaryOperator::Plus;
     Function Callee = Function::Abs;
-    int Exponent = 0;
+    int Exponent = 0;  // a Power with one child; one with two raises to the second
     std::vector<Node> Children;
     // The value of a part that uses no name, computed once when the line is read; held apart,
     // so that the nodes the parser moves about stay small.

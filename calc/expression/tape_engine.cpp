@@ -27,6 +27,8 @@ NameValue Unresolved(std::string problem, bool refusesInput) {
 }
 
 NameValue Unknown(std::string_view name) {
+    if (FindFunction(name))
+        return Unresolved(Quoted(name) + " ist eine Funktion: " + std::string(name) + "(…)", true);
     return Unresolved("Unbekannter Name " + Quoted(name), true);
 }
 
@@ -389,7 +391,7 @@ Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const 
 
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
     const BuiltInName* const builtIn = FindBuiltIn(name);
-    if (!builtIn)
+    if (!builtIn || builtIn->Stands == Meaning::Function)
         return ResolveUserName(name, line);
     switch (builtIn->Stands) {
         case Meaning::PreviousLine: {
@@ -420,6 +422,7 @@ NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
         case Meaning::Function:  // read as a call, never as a name
         case Meaning::Solve:
         case Meaning::NumberNotation:
+        case Meaning::Pi:  // read as a number
             break;
     }
     return Unknown(name);

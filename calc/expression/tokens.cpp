@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/expression/input_refusal.h"
+#include "calc/expression/invisible_characters.h"
 #include "calc/grouped_number.h"
 #include "calc/memory_list.h"
 #include "calc/pasted_number.h"
@@ -66,6 +67,19 @@ bool IsWordStart(char c) {
 bool IsWordCharacter(char c) {
     return IsWordStart(c) || IsDigit(c);
 }
+// The bytes of a Greek letter at the start of `text`, as engineers name ω, γ, φ; 0 for none.
+// Ω stays a unit symbol, and µ and μ after a number are the prefix.
+std::size_t GreekLetterBytes(std::string_view text) {
+    if (text.size() < 2)
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const auto next = static_cast<unsigned char>(text[1]);
+    const bool capital = lead == 0xCE && next >= 0x91 && next <= 0xA8 && next != 0xA2;
+    const bool small = (lead == 0xCE && next >= 0xB1) || (lead == 0xCF && next <= 0x89);
+    const bool variant = lead == 0xCF && (next == 0x91 || next == 0x95);
+    return capital || small || variant ? 2 : 0;
+}
+
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
@@ -141,7 +155,7 @@ private:
         // The one name with a letter beyond ASCII.
         if (Ahead("löse") && !IsWordCharacter(Peek(5)))
             return Take(Start(TokenKind::Name, blank), 5);
-        if (IsWordStart(c))
+        if (IsWordStart(c) || GreekLetterBytes(line_.substr(at_)) != 0)
             return ReadWord(blank);
         for (const Symbol& symbol : kSymbols) {
             if (symbol.Text.front() == c && Ahead(symbol.Text))
@@ -248,8 +262,12 @@ private:
         if (c == 'e' && Peek(1) == '^')
             return Take(Start(TokenKind::EulerPower, blank), 2);
         std::size_t end = at_;
-        while (end < line_.size() && IsWordCharacter(line_[end]))
-            ++end;
+        while (end < line_.size()) {
+            const std::size_t greek = GreekLetterBytes(line_.substr(end));
+            if (greek == 0 && !IsWordCharacter(line_[end]))
+                break;
+            end += greek == 0 ? 1 : greek;
+        }
         if (line_.substr(at_, end - at_) == "Z" && end < line_.size() && line_[end] == '=') {
             if (ReadMemoryLine(blank))
                 return;
@@ -287,6 +305,7 @@ private:
 }  // namespace
 
 std::vector<Token> Tokenize(std::string_view line, std::string_view decimalSeparator) {
+    RefuseInvisibleCharacters(line);
     return Lexer(line, decimalSeparator).Run();
 }
 

@@ -179,6 +179,16 @@ PhasorResult MadeFromExponential(Extended betrag, Extended phi) {
     return Evaluate([&](Run& run) { return run.Exponential(betrag, phi); });
 }
 
+Extended AngleWithinHalfTurn(Extended phi) {
+    if (phi > 540 || phi < -540)
+        return PrincipalAngle(phi);
+    if (phi > 180)
+        return checked::Sub(phi, 360);
+    if (phi < -180)
+        return checked::Add(phi, 360);
+    return phi;
+}
+
 PhasorResult IntegerPower(const Phasor& z, int exponent) {
     if (exponent == 0)
         return {Outcome::Valid, Phasor::FromComponents(1, 0), {}, {}};

@@ -16,6 +16,9 @@ PhasorResult Compute(UnaryOperation operation, const Phasor& z);
 // A value made from one pair, with the parts computed before a fault of its completion.
 PhasorResult MadeFromComponents(Extended re, Extended im);
 PhasorResult MadeFromExponential(Extended betrag, Extended phi);
+// An angle in -180..180 for any size: within 540 as the result field's single correction
+// brings it, beyond that reduced exactly by whole turns.
+Extended AngleWithinHalfTurn(Extended phi);
 // z^n as repeated products, then the reciprocal for a negative n; z^0 is 1.
 PhasorResult IntegerPower(const Phasor& z, int exponent);
 

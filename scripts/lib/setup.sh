@@ -11,8 +11,8 @@ PHASOMAT_PACKAGES=(
     fonts-liberation fontconfig
     clang libclang-rt-14-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev
-    # the exact arithmetic on every processor
-    libmpfr-dev
+    # the exact arithmetic on every processor, and the complex functions
+    libmpfr-dev libmpc-dev
     # the saved memory list, German texts of Qt's own dialogs, the package's checks
     nlohmann-json3-dev qt6-translations-l10n lintian
     # the phasor diagram and its export
@@ -30,7 +30,7 @@ PHASOMAT_PACKAGES=(
 # Qt's code generators stay the host's).
 PHASOMAT_ARM64_PACKAGES=(
     g++-aarch64-linux-gnu qemu-user
-    libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+    libmpfr-dev:arm64 libmpc-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-svg-dev:arm64
 )
 

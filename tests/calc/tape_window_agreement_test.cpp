@@ -14,6 +14,7 @@
 #include "calc/expression/tape_number_text.h"
 #include "calc/input_group.h"
 #include "calc/operand_loading.h"
+#include "calc/phasor/phasor_operations.h"
 #include "core/extended_bits.h"
 #include "core/fault.h"
 #include "core/round_trip_text.h"
@@ -153,14 +154,16 @@ void ExpectAgreement(const TapeLine& line, const WindowOutcome& window, const Nu
         return;
     }
     EXPECT_EQ(line.State, window.Failed ? LineState::Failed : LineState::Valid) << line.Message;
-    // The tape writes the window's result in its own texts, which keep more digits.
+    // The tape writes the window's result in its own texts, which keep more digits, with every
+    // angle brought into -180..180 where the window's third field corrects it only once.
     if (window.Failed) {
         EXPECT_EQ(line.ComponentText, window.Component);
         EXPECT_EQ(line.ExponentialText, window.Exponential);
     } else {
         EXPECT_EQ(line.ComponentText, TapeComponentText(style, window.Value));
-        EXPECT_EQ(line.ExponentialText, TapeExponentialText(style, window.Value.Betrag(),
-                                                            ShownAngle(window.Value.Phi())));
+        EXPECT_EQ(line.ExponentialText,
+                  TapeExponentialText(style, window.Value.Betrag(),
+                                      AngleWithinHalfTurn(window.Value.Phi())));
     }
     EXPECT_EQ(BitsOf(line.Value.Re()), BitsOf(window.Value.Re()));
     EXPECT_EQ(BitsOf(line.Value.Im()), BitsOf(window.Value.Im()));
