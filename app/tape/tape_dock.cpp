@@ -10,6 +10,7 @@
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/persistence/program_settings.h"
 #include "app/persistence/tape_store.h"
+#include "app/tape/tape_load_progress.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void TapeDock::Create() {
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
                       QDockWidget::DockWidgetMovable);
     panel_ = new TapePanel(*document_, *link_, messages_, dock);
+    new TapeLoadProgress(*document_, *panel_);
     dock->setWidget(panel_);
     // The same keys close it again from its own window.
     dock->addAction(toggle_);

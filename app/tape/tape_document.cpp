@@ -1,14 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tape/tape_document.h"
 
+#include <QTimer>
+#include <algorithm>
+
 #include "app/persistence/tape_store.h"
+
+namespace {
+
+// Short enough that keys and clicks between two slices are answered without a felt delay; a
+// slice is at least one line, and the longest line takes a few milliseconds.
+constexpr qint64 kSliceMilliseconds = 20;
+// The view measures every line's text anew when lines are added, which takes longer the
+// longer the tape: new lines are shown a few times a second, and so rarely that showing them
+// takes at most a quarter of the time.
+constexpr qint64 kShownEveryMilliseconds = 250;
+constexpr qint64 kShowingShare = 4;
+
+}  // namespace
 
 TapeDocument::TapeDocument(phasomat::calc::TapeContext context, TapeStore* store, QObject* parent)
     : QObject(parent), tape_(std::move(context)), store_(store) {
     if (store_) {
         std::vector<std::string> inputs = store_->Open();
-        tape_.Load(inputs);
+        tape_.StartLoad(inputs);
         history_ = phasomat::calc::InputHistory(std::move(inputs));
+        EvaluateSlice();
+    }
+}
+
+void TapeDocument::EvaluateSlice() {
+    if (!tape_.Loading()) {
+        return;  // an edit evaluated the rest
+    }
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        tape_.ContinueLoad(1);
+    } while (tape_.Loading() && !slice.hasExpired(kSliceMilliseconds));
+    evaluatedFor_ += slice.elapsed();
+    // The window lays out the lines shown last and answers events between the slices.
+    const qint64 interval = std::max(kShownEveryMilliseconds, kShowingShare * betweenSlices_);
+    if (!tape_.Loading() || !sinceShown_.isValid() || sinceShown_.hasExpired(interval)) {
+        betweenSlices_ = sinceShown_.isValid() ? sinceShown_.elapsed() - evaluatedFor_ : 0;
+        evaluatedFor_ = 0;
+        sinceShown_.start();
+        emit LinesEvaluated();
+    }
+    if (tape_.Loading()) {
+        QTimer::singleShot(0, this, &TapeDocument::EvaluateSlice);
     }
 }
 
@@ -34,7 +74,8 @@ std::optional<phasomat::calc::InputRefusal> TapeDocument::Replace(int row, const
 }
 
 void TapeDocument::Remove(int row) {
-    if (row >= 0 && row < LineCount()) {
+    // Until the tape is evaluated a deletion would have to evaluate the rest first.
+    if (row >= 0 && row < LineCount() && !Loading()) {
         tape_.Remove(static_cast<std::size_t>(row));
         Commit();
     }

@@ -60,11 +60,19 @@ QString ToolTip(const TapeLine& line, int column, std::string_view decimalSepara
 }  // namespace
 
 TapeModel::TapeModel(const TapeDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document) {
+    : QAbstractTableModel(parent), document_(document), rows_(document.LineCount()) {
     // Every change may recalculate any later line: the view reads the lines anew.
     connect(&document_, &TapeDocument::Changed, this, [this] {
         beginResetModel();
+        rows_ = document_.LineCount();
         endResetModel();
+    });
+    connect(&document_, &TapeDocument::LinesEvaluated, this, [this] {
+        if (document_.LineCount() > rows_) {
+            beginInsertRows({}, rows_, document_.LineCount() - 1);
+            rows_ = document_.LineCount();
+            endInsertRows();
+        }
     });
     connect(&document_, &TapeDocument::ResultsChanged, this, [this] {
         if (rowCount() > 0) {
@@ -74,7 +82,7 @@ TapeModel::TapeModel(const TapeDocument& document, QObject* parent)
 }
 
 int TapeModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : document_.LineCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int TapeModel::columnCount(const QModelIndex& parent) const {

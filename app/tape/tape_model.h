@@ -25,4 +25,5 @@ public:
 
 private:
     const TapeDocument& document_;
+    int rows_;  // the document's lines as the view knows them, behind a load in slices
 };

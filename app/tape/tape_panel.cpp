@@ -214,7 +214,7 @@ void TapePanel::Submit() {
 }
 
 void TapePanel::EditLine(int row) {
-    if (row < 0 || row >= document_.LineCount()) {
+    if (row < 0 || row >= document_.LineCount() || document_.Loading()) {
         return;
     }
     editing_ = row;
@@ -461,7 +461,9 @@ void TapePanel::contextMenuEvent(QContextMenuEvent* event) {
                 document_.Redo();
             });
     menu.addSeparator();
-    connect(MenuEntry(menu, "Als Text exportieren…", {}, document_.LineCount() > 0),
-            &QAction::triggered, this, &TapePanel::ExportText);
+    // Until the tape is evaluated, its later lines have no results to export.
+    const bool complete = document_.LineCount() > 0 && !document_.Loading();
+    connect(MenuEntry(menu, "Als Text exportieren…", {}, complete), &QAction::triggered, this,
+            &TapePanel::ExportText);
     menu.exec(event->globalPos());
 }

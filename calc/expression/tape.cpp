@@ -128,6 +128,20 @@ void Tape::Load(const std::vector<std::string>& inputs) {
     history_->Redo.clear();
 }
 
+void Tape::StartLoad(const std::vector<std::string>& inputs) {
+    engine_->StartLoad(inputs);
+    history_->Undo.clear();
+    history_->Redo.clear();
+}
+
+void Tape::ContinueLoad(std::size_t steps) {
+    engine_->ContinueLoad(steps);
+}
+
+std::size_t Tape::Evaluated() const {
+    return engine_->Evaluated();
+}
+
 std::vector<std::string> Tape::Inputs() const {
     std::vector<std::string> inputs;
     inputs.reserve(Lines().size());

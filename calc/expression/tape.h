@@ -93,6 +93,14 @@ public:
     void Load(const std::vector<std::string>& inputs);
     std::vector<std::string> Inputs() const;
 
+    // The same load in steps, for a window that stays responsive while a long tape is
+    // evaluated: StartLoad evaluates nothing, each ContinueLoad a few more lines (see
+    // TapeEngine). Lines from Evaluated() on hold only their inputs while Loading().
+    void StartLoad(const std::vector<std::string>& inputs);
+    void ContinueLoad(std::size_t steps);
+    std::size_t Evaluated() const;
+    bool Loading() const { return Evaluated() < Lines().size(); }
+
 private:
     struct History;
     void Record(TapeEdit edit);

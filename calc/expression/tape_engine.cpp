@@ -95,13 +95,13 @@ bool TapeEngine::SetContext(TapeContext context) {
                               style.NormalFormat != context_.Style.NormalFormat;
     const TapeContext before = std::exchange(context_, std::move(context));
     if (separatorChanged) {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            readings_[i] = Read(lines_[i].Input);
+        for (std::size_t i = 0; i < lines_.size() - unnamed_; ++i)
+            readings_[i] = i < Evaluated() ? Read(lines_[i].Input) : Parse(lines_[i].Input);
         IndexNames();
     }
     if (styleChanged) {
         Recalculate(0);
-        return !lines_.empty();
+        return Evaluated() > 0;
     }
     ChangedNames changed;
     for (const Reading& reading : readings_) {
@@ -137,15 +137,28 @@ bool TapeEngine::WindowValueChanged(std::string_view name, const TapeContext& be
 }
 
 TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
+    Reading reading = Parse(input);
+    Fold(reading);
+    return reading;
+}
+
+void TapeEngine::Fold(Reading& reading) {
+    if (!reading.Parsed)
+        return;
+    FoldConstants(reading.Parsed->Expression);
+    for (Equation& equation : reading.Parsed->Equations) {
+        FoldConstants(equation.Left);
+        FoldConstants(equation.Right);
+    }
+}
+
+TapeEngine::Reading TapeEngine::Parse(std::string_view input) const {
     try {
         ParsedLine parsed = ParseLine(input, context_.Style.DecimalSeparator);
-        FoldConstants(parsed.Expression);
         std::vector<std::string> names = NamesIn(parsed.Expression);
-        for (Equation& equation : parsed.Equations) {
-            for (Node* side : {&equation.Left, &equation.Right}) {
-                FoldConstants(*side);
-                CollectNames(*side, names);
-            }
+        for (const Equation& equation : parsed.Equations) {
+            CollectNames(equation.Left, names);
+            CollectNames(equation.Right, names);
         }
         std::string echo = Echo(parsed);
         return {std::move(parsed), std::move(echo), {}, std::move(names), {}};
@@ -156,6 +169,7 @@ TapeEngine::Reading TapeEngine::Read(std::string_view input) const {
 
 std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view input,
                                             bool insert) {
+    FinishLoad();
     if (insert && lines_.size() >= kMaxTapeLines)
         return InputRefusal{
             "Der Rechenstreifen ist mit " + std::to_string(kMaxTapeLines) + " Zeilen voll", 0};
@@ -248,11 +262,13 @@ std::vector<std::string> TapeEngine::DefinedNames(std::size_t index) const {
 }
 
 void TapeEngine::Set(std::size_t index, std::string input) {
+    FinishLoad();
     Reading reading = Read(input);
     Adopt(index, std::move(input), std::move(reading), false);
 }
 
 void TapeEngine::Insert(std::size_t index, std::string input) {
+    FinishLoad();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
     readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
     Reading reading = Read(input);
@@ -260,6 +276,7 @@ void TapeEngine::Insert(std::size_t index, std::string input) {
 }
 
 void TapeEngine::Erase(std::size_t index) {
+    FinishLoad();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(index));
     IndexNames();
@@ -268,16 +285,41 @@ void TapeEngine::Erase(std::size_t index) {
 }
 
 void TapeEngine::Load(const std::vector<std::string>& inputs) {
-    lines_.clear();
-    readings_.clear();
-    for (std::size_t i = 0; i < inputs.size() && i < kMaxTapeLines; ++i) {
-        lines_.emplace_back().Input = inputs[i];
-        readings_.push_back(Read(inputs[i]));
-        if (readings_.back().Parsed)
-            lines_.back().Name = readings_.back().Parsed->Name;
+    StartLoad(inputs);
+    FinishLoad();
+}
+
+void TapeEngine::StartLoad(const std::vector<std::string>& inputs) {
+    const std::size_t count = std::min(inputs.size(), kMaxTapeLines);
+    lines_.assign(count, TapeLine{});
+    readings_.assign(count, Reading{});
+    for (std::size_t i = 0; i < count; ++i)
+        lines_[i].Input = inputs[i];
+    firstDefinition_.clear();
+    unnamed_ = unevaluated_ = count;
+}
+
+// A line may read a name that only a later line defines, which its message names: every name
+// is known before the first line is evaluated.
+void TapeEngine::ContinueLoad(std::size_t steps) {
+    for (; steps > 0 && unevaluated_ > 0; --steps) {
+        if (unnamed_ > 0) {
+            const std::size_t i = lines_.size() - unnamed_--;
+            readings_[i] = Parse(lines_[i].Input);
+            if (readings_[i].Parsed)
+                lines_[i].Name = readings_[i].Parsed->Name;
+            if (unnamed_ == 0)
+                IndexNames();
+        } else {
+            const std::size_t i = lines_.size() - unevaluated_--;
+            Fold(readings_[i]);
+            RecalculateLine(i);
+        }
     }
-    IndexNames();
-    Recalculate(0);
+}
+
+void TapeEngine::FinishLoad() {
+    ContinueLoad(unnamed_ + unevaluated_);
 }
 
 void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
@@ -324,13 +366,13 @@ void TapeEngine::IndexNames() {
 }
 
 void TapeEngine::Recalculate(std::size_t from) {
-    for (std::size_t i = from; i < lines_.size(); ++i)
+    for (std::size_t i = from; i < Evaluated(); ++i)
         RecalculateLine(i);
 }
 
 bool TapeEngine::RecalculateReaders(std::size_t from, ChangedNames changed, bool previousChanged) {
     bool any = false;
-    for (std::size_t i = from; i < lines_.size(); ++i) {
+    for (std::size_t i = from; i < Evaluated(); ++i) {
         const std::vector<std::string>& names = readings_[i].Names;
         const bool reads = changed.contains(lines_[i].Name) ||
                            std::any_of(names.begin(), names.end(), [&](const std::string& name) {

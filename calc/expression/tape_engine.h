@@ -37,6 +37,15 @@ public:
     void Erase(std::size_t index);
     void Load(const std::vector<std::string>& inputs);
 
+    // A saved tape taken in steps, so that its window stays responsive: StartLoad takes the
+    // inputs and evaluates nothing, each ContinueLoad does `steps` steps (one reads a line's
+    // name, all names first, then one evaluates a line). The first Evaluated() lines are as Load
+    // gives them; the rest hold their inputs only. New window values meanwhile reach the
+    // lines evaluated so far, and later ones as they come; an edit first evaluates the rest.
+    void StartLoad(const std::vector<std::string>& inputs);
+    void ContinueLoad(std::size_t steps);
+    std::size_t Evaluated() const { return lines_.size() - unevaluated_; }
+
 private:
     struct Reading {
         std::optional<ParsedLine> Parsed;
@@ -49,6 +58,11 @@ private:
         std::vector<std::string> Unknowns;
     };
     Reading Read(std::string_view input) const;
+    // Read without folding its constants, the costly part of reading a long line.
+    Reading Parse(std::string_view input) const;
+    // Computes the constant parts of a line read by Parse, once.
+    static void Fold(Reading& reading);
+    void FinishLoad();
     // Takes the input into line `index` and recalculates what follows: every later line when
     // `linesMoved` (an insertion), else the lines that read what changed. `outcome` is the
     // line's own evaluation when it is known already.
@@ -84,6 +98,10 @@ private:
     std::vector<TapeLine> lines_;
     std::vector<Reading> readings_;
     std::unordered_map<std::string, std::size_t> firstDefinition_;
+    // While a load is in steps: the last lines whose names are not read yet, and those not yet
+    // evaluated.
+    std::size_t unnamed_ = 0;
+    std::size_t unevaluated_ = 0;
 };
 
 }  // namespace phasomat::calc

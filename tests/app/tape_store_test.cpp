@@ -13,11 +13,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/application_setup.h"
 #include "app/persistence/tape_store.h"
@@ -147,6 +149,7 @@ private slots:
     void secondWindowAppendsItsLinesToTheFirstsOnceItHasGone();
     void turningKeepingOffRemovesTheTapeToo();
     void textExportIsWrittenWholeInUtf8();
+    void aLongSavedTapeIsEvaluatedWhileTheWindowIsUsable();
 
 private:
     QString DataFolder() const { return folders_->filePath("data/phasomat"); }
@@ -450,6 +453,42 @@ void TapeStoreTest::textExportIsWrittenWholeInUtf8() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray::fromStdString(phasomat::calc::TapeAsText(tape)));
     QVERIFY(!WriteTapeText(folders_->filePath("fehlt/streifen.txt"), tape).isEmpty());
+}
+
+// 60 of the heaviest lines take far longer than a slice: the window is there and answers
+// while the tape says how far it is, its input line waits, and at the end the tape is as a
+// load in one go gives it.
+void TapeStoreTest::aLongSavedTapeIsEvaluatedWhileTheWindowIsUsable() {
+    std::string heavy = "(1∠1)";
+    while (heavy.size() + 5 <= 1000) {
+        heavy += "^1000";
+    }
+    phasomat::calc::Tape whole;
+    whole.Load(std::vector<std::string>(60, heavy));
+    WriteFile(SavedFile(), QByteArray::fromStdString(phasomat::calc::WriteSavedTape(whole)));
+
+    StartedWindow window;
+    window.Open();
+    const TapeDocument& document = *window.Tape().Document();
+    TapePanel& panel = *window.Tape().Panel();
+    QVERIFY(document.Loading());
+    QVERIFY(!panel.Input()->isEnabled());
+    QVERIFY(panel.Message()->isVisibleTo(&panel));
+    QVERIFY(panel.Message()->text().startsWith("Rechenstreifen wird berechnet … "));
+    QVERIFY(panel.Message()->text().endsWith(" von 60 Zeilen"));
+    const int first = document.LineCount();
+    QCOMPARE(panel.Lines()->model()->rowCount(), first);
+
+    bool answeredWhileLoading = false;
+    QTimer::singleShot(0, [&] { answeredWhileLoading = document.Loading(); });
+    QTRY_VERIFY(answeredWhileLoading);
+    QTRY_VERIFY(!document.Loading() || panel.Lines()->model()->rowCount() > first);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!document.Loading(), 60000);
+    QVERIFY(panel.Input()->isEnabled());
+    QVERIFY(panel.Message()->isHidden());
+    QCOMPARE(panel.Lines()->model()->rowCount(), 60);
+    QCOMPARE(phasomat::calc::TapeAsText(document.Tape()), phasomat::calc::TapeAsText(whole));
 }
 
 int main(int argc, char* argv[]) {
