@@ -79,6 +79,9 @@ public:
     void Load(const std::vector<std::string>& inputs);
     std::vector<std::string> Inputs() const;
 
+    // The lines as read and evaluated, for recalculating some of them elsewhere.
+    const TapeEngine& Engine() const { return *engine_; }
+
 private:
     struct History;
     void Record(TapeEdit edit);

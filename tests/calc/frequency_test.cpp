@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/expression/tape.h"
+#include "calc/frequency/axis_ticks.h"
+#include "calc/frequency/curve.h"
+#include "calc/frequency/markers.h"
+#include "calc/frequency/sweep_range.h"
+#include "core/extended_bits.h"
+#include "core/extended_to_double.h"
+
+namespace phasomat::frequency {
+namespace {
+
+using calc::Tape;
+using calc::TapeSweep;
+
+// 2π written out until the tape's grammar knows π.
+const std::vector<std::string> kLowPass = {"R = 1k", "C = 100n", "f = 1k",
+                                           "H = 1/(1 + j*6,283185307179586477*f*R*C)"};
+// The corner 1/(2πRC) of the low-pass above.
+const double kCorner = 1 / (2 * std::numbers::pi * 1e3 * 100e-9);
+
+Tape TapeOf(const std::vector<std::string>& inputs) {
+    Tape tape;
+    for (const std::string& input : inputs)
+        EXPECT_FALSE(tape.Append(input)) << input;
+    return tape;
+}
+
+// Neighbours in the Extended format: the same exponent and significands one apart, or across
+// a power of two.
+bool Adjacent(Extended low, Extended high) {
+    const ExtendedBits a = BitsOf(low);
+    const ExtendedBits b = BitsOf(high);
+    if (a.signAndExponent == b.signAndExponent)
+        return b.significand == a.significand + 1;
+    return b.signAndExponent == a.signAndExponent + 1 && a.significand == ~std::uint64_t{0} &&
+           b.significand == std::uint64_t{1} << 63;
+}
+
+std::vector<std::string> Labels(const std::vector<Tick>& ticks) {
+    std::vector<std::string> labels;
+    for (const Tick& tick : ticks) {
+        if (!tick.Text.empty())
+            labels.push_back(tick.Text);
+    }
+    return labels;
+}
+
+TEST(SweepRange, PointsRiseFromOneEndExactlyToTheOther) {
+    const std::vector<Extended> log = SweepParameters({10, 100'000, SweepScale::Logarithmic, 10});
+    ASSERT_EQ(log.size(), 41u);
+    for (int decade = 0; decade <= 4; ++decade)
+        EXPECT_EQ(log[10 * static_cast<std::size_t>(decade)], Extended(10 * std::pow(10, decade)));
+    for (std::size_t i = 1; i < log.size(); ++i)
+        EXPECT_LT(log[i - 1], log[i]);
+
+    const std::vector<Extended> linear = SweepParameters({0, 10, SweepScale::Linear, 11});
+    ASSERT_EQ(linear.size(), 11u);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(linear[static_cast<std::size_t>(i)], Extended(i));
+
+    // A range that is no whole number of decades ends at its end, not beyond.
+    const std::vector<Extended> partial = SweepParameters({10, 250, SweepScale::Logarithmic, 5});
+    EXPECT_EQ(partial.back(), Extended(250));
+    EXPECT_LT(partial[partial.size() - 2], Extended(250));
+}
+
+TEST(SweepRange, RangesThatCannotBeSweptSayWhy) {
+    struct Case {
+        SweepRange Range;
+        bool Sweepable;
+    };
+    const Case cases[] = {
+        {{10, 100'000, SweepScale::Logarithmic, 50}, true},
+        {{-5, 5, SweepScale::Linear, 11}, true},
+        {{100, 10, SweepScale::Logarithmic, 50}, false},
+        {{10, 10, SweepScale::Linear, 50}, false},
+        {{0, 10, SweepScale::Logarithmic, 50}, false},
+        {{10, 100, SweepScale::Linear, 1}, false},
+        {{1e-10, 1e10, SweepScale::Logarithmic, 10'000}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!RangeProblem(c.Range).has_value(), c.Sweepable) << c.Range.From;
+}
+
+TEST(AxisTicks, PrefixedTexts) {
+    struct Case {
+        double Value;
+        const char* Unit;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {10, "Hz", "10 Hz"},      {1000, "Hz", "1 kHz"},   {2500, "Hz", "2,5 kHz"},
+        {100e3, "Hz", "100 kHz"}, {1e6, "Hz", "1 MHz"},    {0.1, "Hz", "100 mHz"},
+        {1e-6, "", "1 µ"},        {47e3, "", "47 k"},      {1, "", "1"},
+        {0, "Hz", "0 Hz"},        {-2000, "Hz", "-2 kHz"}, {1e-9, "F", "1 nF"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrefixedText(c.Value, c.Unit, ","), c.Text) << c.Value;
+    EXPECT_EQ(PrefixedText(2500, "Hz", "."), "2.5 kHz");
+}
+
+TEST(AxisTicks, DecadesLabelledWithPrefixesTheRestShort) {
+    struct Case {
+        double From;
+        double To;
+        std::vector<std::string> Labels;
+        std::size_t Ticks;
+    };
+    const Case cases[] = {
+        {10, 100e3, {"10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz"}, 37},
+        {0.1, 10, {"100 mHz", "1 Hz", "10 Hz"}, 19},
+        // Ends between decades: the ticks inside only.
+        {15, 1500, {"100 Hz", "1 kHz"}, 18},
+        // Within one decade 2 and 5 are labelled too; with no tick inside, the ends.
+        {1.5, 8, {"2 Hz", "5 Hz"}, 7},
+        {1.1, 1.9, {"1,1 Hz", "1,9 Hz"}, 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Tick> ticks = DecadeTicks(c.From, c.To, "Hz", ",");
+        EXPECT_EQ(Labels(ticks), c.Labels) << c.From;
+        EXPECT_EQ(ticks.size(), c.Ticks) << c.From;
+        for (const Tick& tick : ticks) {
+            EXPECT_GE(tick.Value, c.From * (1 - 1e-9));
+            EXPECT_LE(tick.Value, c.To * (1 + 1e-9));
+        }
+    }
+}
+
+TEST(AxisTicks, LinearTicksAreRoundMultiples) {
+    EXPECT_EQ(Labels(LinearTicks(0, 10, 5, "Hz", ",")),
+              (std::vector<std::string>{"0 Hz", "2 Hz", "4 Hz", "6 Hz", "8 Hz", "10 Hz"}));
+    EXPECT_EQ(
+        Labels(LinearTicks(-0.3, 0.3, 6, "", ",")),
+        (std::vector<std::string>{"-300 m", "-200 m", "-100 m", "0", "100 m", "200 m", "300 m"}));
+}
+
+TEST(UnwrappedPhase, ContinuousAcrossHalfTurnsAndGaps) {
+    using Angles = std::vector<std::optional<double>>;
+    struct Case {
+        Angles In;
+        Angles Out;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {{170, -170, -150}, {170, 190, 210}},
+        {{-170, 170}, {-170, -190}},
+        {{0, -90, 180, 90, 0}, {0, -90, -180, -270, -360}},
+        // A gap from a failing point: the next value follows the last one before the gap.
+        {{170, none, -175}, {170, none, 185}},
+        {{none, 45, -45}, {none, 45, -45}},
+        // A half turn exactly: on the side it came from, never downwards to -180.
+        {{0, 180}, {0, 180}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnwrappedDegrees(c.In), c.Out);
+}
+
+TEST(TapeSweep, EachPointIsTheTapeRecalculatedWithTheNameSetToIt) {
+    const std::vector<std::string> chain = {"R = 1k", "f = 1k",    "X = XC(f; 100n)",
+                                            "K = 7",  "Z = R + X", "Z * K + ans / 2"};
+    Tape tape = TapeOf(chain);
+    const TapeSweep sweep(tape.Engine(), 1, 5);
+    ASSERT_TRUE(sweep.ReadsName());
+    const std::pair<const char*, Extended> values[] = {{"2000", 2000}, {"0,5", 0.5}, {"1e9", 1e9}};
+    for (const auto& [value, number] : values) {
+        const calc::SweptOutcome swept = sweep.At(calc::Phasor::FromComponents(number, 0));
+        Tape edited = TapeOf(chain);
+        ASSERT_FALSE(edited.Replace(1, std::string("f = ") + value));
+        const calc::TapeLine& expected = edited.Lines()[5];
+        ASSERT_EQ(swept.Outcome.State, calc::LineState::Valid) << value;
+        const calc::Phasor got = swept.Outcome.Value.Completed();
+        EXPECT_EQ(BitsOf(got.Re()), BitsOf(expected.Value.Re())) << value;
+        EXPECT_EQ(BitsOf(got.Im()), BitsOf(expected.Value.Im())) << value;
+        EXPECT_EQ(BitsOf(got.Phi()), BitsOf(expected.Value.Phi())) << value;
+    }
+    // The sweep leaves the tape as it was.
+    EXPECT_EQ(BitsOf(tape.Lines()[5].Value.Re()), BitsOf(TapeOf(chain).Lines()[5].Value.Re()));
+}
+
+TEST(TapeSweep, ALineThatFailsOnTheWayIsNamed) {
+    Tape tape = TapeOf({"f = 1", "D = f - 100", "H = 1 / D", "H + 1"});
+    const TapeSweep sweep(tape.Engine(), 0, 3);
+    const calc::SweptOutcome at = sweep.At(calc::Phasor::FromComponents(100, 0));
+    EXPECT_EQ(at.Outcome.State, calc::LineState::Failed);
+    EXPECT_EQ(at.Line, 2u);
+
+    const Curve curve = SweepCurve(sweep, SweepParameters({0, 200, SweepScale::Linear, 201}));
+    const std::vector<FailedStretch> failed = FailedStretches(curve);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].From, Extended(100));
+    EXPECT_EQ(failed[0].To, Extended(100));
+    EXPECT_EQ(failed[0].Problem, "Zeile 3: Fehler! (Division durch 0)");
+    EXPECT_TRUE(curve.Points[99].Valid);
+    EXPECT_TRUE(curve.Points[101].Valid);
+}
+
+TEST(TapeSweep, ALineThatDoesNotReadTheNameIsConstant) {
+    Tape tape = TapeOf({"f = 1", "g = 2", "g * 3"});
+    const TapeSweep sweep(tape.Engine(), 0, 2);
+    EXPECT_FALSE(sweep.ReadsName());
+    EXPECT_EQ(sweep.At(calc::Phasor::FromComponents(5, 0)).Outcome.Value.Re(), Extended(6));
+}
+
+const Marker* FirstOf(const std::vector<Marker>& markers, MarkerKind kind) {
+    for (const Marker& marker : markers) {
+        if (marker.Kind == kind)
+            return &marker;
+    }
+    return nullptr;
+}
+
+TEST(Markers, LowPassCornerFoundToTheLastBit) {
+    Tape tape = TapeOf(kLowPass);
+    const TapeSweep sweep(tape.Engine(), 2, 3);
+    const Curve curve =
+        SweepCurve(sweep, SweepParameters({10, 100'000, SweepScale::Logarithmic, 20}));
+    const std::vector<Marker> markers = FindMarkers(sweep, curve, DecibelReference::Maximum);
+    const Marker* corner = FirstOf(markers, MarkerKind::MinusThreeDecibels);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NEAR(ToDouble(corner->At.Parameter) / kCorner, 1, 1e-15);
+    EXPECT_EQ(FirstOf(markers, MarkerKind::MagnitudeMaximum), nullptr);
+
+    // The bisection's last bracket: two neighbours of the format, the level between them.
+    const Extended half = 0.5;
+    const auto sign = [&](Extended f) {
+        const Extended m = PointAt(sweep, f).Value.Betrag();
+        const Extended d = checked::Sub(checked::Mul(m, m), half);
+        return d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
+    const Bracket bracket = Bisect(1000, 2000, sign);
+    EXPECT_TRUE(Adjacent(bracket.Low, bracket.High));
+    EXPECT_EQ(sign(bracket.Low), 1);
+    EXPECT_EQ(sign(bracket.High), -1);
+    EXPECT_TRUE(corner->At.Parameter == bracket.Low || corner->At.Parameter == bracket.High);
+}
+
+TEST(Markers, SeriesResonanceAtThePhaseZeroAndTheCurrentsMaximum) {
+    // f0 = 1/(2π √(LC)) = 5032,9212… Hz
+    Tape tape = TapeOf(
+        {"U = 10", "R = 10", "L = 10m", "C = 100n", "f = 50", "I = U / (R + XL(f; L) + XC(f; C))"});
+    const double f0 = 1 / (2 * std::numbers::pi * std::sqrt(10e-3 * 100e-9));
+    const TapeSweep sweep(tape.Engine(), 4, 5);
+    const Curve curve =
+        SweepCurve(sweep, SweepParameters({100, 100'000, SweepScale::Logarithmic, 25}));
+    const std::vector<Marker> markers = FindMarkers(sweep, curve, DecibelReference::Maximum);
+    const Marker* zero = FirstOf(markers, MarkerKind::PhaseZero);
+    const Marker* peak = FirstOf(markers, MarkerKind::MagnitudeMaximum);
+    ASSERT_NE(zero, nullptr);
+    ASSERT_NE(peak, nullptr);
+    EXPECT_NEAR(ToDouble(zero->At.Parameter) / f0, 1, 1e-15);
+    EXPECT_NEAR(ToDouble(peak->At.Parameter) / f0, 1, 1e-6);
+    EXPECT_EQ(ToDouble(peak->At.Value.Betrag()), 1);
+    // The two −3 dB points around it, where the reactance equals R: f0·(√(1+1/(4Q²)) ∓ 1/(2Q)).
+    const double q = std::sqrt(10e-3 / 100e-9) / 10;
+    const double half = 1 / (2 * q);
+    std::vector<double> corners;
+    for (const Marker& marker : markers) {
+        if (marker.Kind == MarkerKind::MinusThreeDecibels)
+            corners.push_back(ToDouble(marker.At.Parameter));
+    }
+    ASSERT_EQ(corners.size(), 2u);
+    EXPECT_NEAR(corners[0] / (f0 * (std::sqrt(1 + half * half) - half)), 1, 1e-14);
+    EXPECT_NEAR(corners[1] / (f0 * (std::sqrt(1 + half * half) + half)), 1, 1e-14);
+}
+
+TEST(Markers, ReferenceAtARangeEnd) {
+    Tape tape = TapeOf(kLowPass);
+    const TapeSweep sweep(tape.Engine(), 2, 3);
+    const Curve curve =
+        SweepCurve(sweep, SweepParameters({10, 100'000, SweepScale::Logarithmic, 20}));
+    // From the value at 10 Hz, a hair below 1: the corner a little above 1/(2πRC).
+    const std::vector<Marker> fromStart = FindMarkers(sweep, curve, DecibelReference::RangeStart);
+    const Marker* corner = FirstOf(fromStart, MarkerKind::MinusThreeDecibels);
+    ASSERT_NE(corner, nullptr);
+    const double x10 = 10 / kCorner;
+    EXPECT_NEAR(ToDouble(corner->At.Parameter) / (kCorner * std::sqrt(1 + 2 * x10 * x10)), 1,
+                1e-14);
+    // From the value at 100 kHz the curve never falls by 3 dB more.
+    EXPECT_EQ(FirstOf(FindMarkers(sweep, curve, DecibelReference::RangeEnd),
+                      MarkerKind::MinusThreeDecibels),
+              nullptr);
+}
+
+}  // namespace
+}  // namespace phasomat::frequency
