@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "calc/diagram/round_step.h"
 #include "core/zahl_to_ing_str.h"
@@ -77,10 +78,11 @@ std::vector<Tick> DecadeTicks(double from, double to, std::string_view unit,
     return ticks;
 }
 
-std::vector<Tick> LinearTicks(double from, double to, int count, std::string_view unit,
-                              std::string_view decimalSeparator) {
-    const diagram::RoundStep step = diagram::RoundStepAtLeast((to - from) / count);
-    const double width = step.Value();
+namespace {
+
+// Multiples of `width` from `from` to `to`, each written by `text`.
+template <typename Text>
+std::vector<Tick> Multiples(double from, double to, double width, Text&& text) {
     std::vector<Tick> ticks;
     if (!(width > 0))
         return ticks;
@@ -88,9 +90,35 @@ std::vector<Tick> LinearTicks(double from, double to, int count, std::string_vie
          ++n) {
         // Multiples, not sums, so that zero is zero and 0,3 is not 0,30000000000000004.
         const double value = n == 0 ? 0 : n * width;
-        ticks.push_back({value, PrefixedText(value, unit, decimalSeparator)});
+        ticks.push_back({value, text(value)});
     }
     return ticks;
+}
+
+}  // namespace
+
+std::vector<Tick> LinearTicks(double from, double to, int count, std::string_view unit,
+                              std::string_view decimalSeparator) {
+    const double width = diagram::RoundStepAtLeast((to - from) / count).Value();
+    return Multiples(from, to, width,
+                     [&](double value) { return PrefixedText(value, unit, decimalSeparator); });
+}
+
+std::vector<Tick> PlainTicks(double from, double to, int count, std::string_view unit,
+                             std::string_view decimalSeparator, const std::vector<double>& steps) {
+    const auto fits = [&](double step) { return (to - from) / step <= count; };
+    const auto chosen = std::find_if(steps.begin(), steps.end(), fits);
+    const diagram::RoundStep round = diagram::RoundStepAtLeast((to - from) / count);
+    const double width = chosen != steps.end() ? *chosen : round.Value();
+    const int decimals = chosen != steps.end() ? 0 : std::max(0, -round.Exponent);
+    return Multiples(from, to, width, [&](double value) {
+        std::string text(32, '\0');
+        text.resize(static_cast<std::size_t>(
+            std::snprintf(text.data(), text.size(), "%.*f", decimals, value)));
+        if (const std::size_t point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, decimalSeparator);
+        return unit.empty() ? text : text + " " + std::string(unit);
+    });
 }
 
 }  // namespace phasomat::frequency

@@ -27,4 +27,10 @@ std::vector<Tick> DecadeTicks(double from, double to, std::string_view unit,
 std::vector<Tick> LinearTicks(double from, double to, int count, std::string_view unit,
                               std::string_view decimalSeparator);
 
+// The same without prefixes, for decibels and degrees: "-20", "0,5", "135", the step
+// chosen from `steps` when one gives at most `count` of them, else a round one.
+std::vector<Tick> PlainTicks(double from, double to, int count, std::string_view unit,
+                             std::string_view decimalSeparator,
+                             const std::vector<double>& steps = {});
+
 }  // namespace phasomat::frequency

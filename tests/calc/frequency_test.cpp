@@ -9,8 +9,11 @@
 
 #include "calc/expression/tape.h"
 #include "calc/frequency/axis_ticks.h"
+#include "calc/frequency/bode_scene.h"
 #include "calc/frequency/curve.h"
+#include "calc/frequency/locus_scene.h"
 #include "calc/frequency/markers.h"
+#include "calc/frequency/points_csv.h"
 #include "calc/frequency/sweep_range.h"
 #include "core/extended_bits.h"
 #include "core/extended_to_double.h"
@@ -288,6 +291,112 @@ TEST(Markers, ReferenceAtARangeEnd) {
     EXPECT_EQ(FirstOf(FindMarkers(sweep, curve, DecibelReference::RangeEnd),
                       MarkerKind::MinusThreeDecibels),
               nullptr);
+}
+
+// Every character 7 pixels wide, a line 14 high.
+diagram::Size Measure(const std::string& text) {
+    return {7.0 * static_cast<double>(text.size()), 14};
+}
+
+struct SweptLowPass {
+    Tape tape = TapeOf(kLowPass);
+    TapeSweep sweep{tape.Engine(), 2, 3};
+    Curve curve = SweepCurve(sweep, SweepParameters({10, 100'000, SweepScale::Logarithmic, 10}));
+    std::vector<Marker> markers = FindMarkers(sweep, curve, DecibelReference::Maximum);
+};
+
+TEST(BodeScene, DecadesEvenlyAlongTheAxisCurveAndMarkerInTheirGraphs) {
+    const SweptLowPass lowPass;
+    BodeOptions options;
+    options.Name = "f";
+    options.Unit = "Hz";
+    const BodeScene scene =
+        LayOutBode(lowPass.curve, lowPass.markers, options, {600, 500}, Measure);
+    std::vector<double> decades;
+    for (const AxisMark& mark : scene.ParameterMarks) {
+        if (!mark.Text.empty())
+            decades.push_back(mark.Pixel);
+    }
+    ASSERT_EQ(decades.size(), 5u);
+    EXPECT_NEAR(decades.front(), scene.Phase.Area.Left, 1e-9);
+    EXPECT_NEAR(decades.back(), scene.Phase.Area.Right(), 1e-9);
+    for (std::size_t i = 1; i < decades.size(); ++i)
+        EXPECT_NEAR(decades[i] - decades[i - 1], scene.Phase.Area.Width / 4, 1e-9);
+
+    ASSERT_EQ(scene.Magnitude.Segments.size(), 1u);
+    ASSERT_EQ(scene.Phase.Segments.size(), 1u);
+    EXPECT_EQ(scene.Magnitude.Segments[0].size(), lowPass.curve.Points.size());
+    // Falling magnitude and phase: rising y on the screen, inside each graph.
+    for (const Graph* graph : {&scene.Magnitude, &scene.Phase}) {
+        const std::vector<Point>& points = graph->Segments[0];
+        for (std::size_t i = 1; i < points.size(); ++i)
+            EXPECT_GT(points[i].Y, points[i - 1].Y);
+        for (const Point& p : points)
+            EXPECT_TRUE(graph->Area.Contains(p)) << p.X << " " << p.Y;
+    }
+    // The corner at -45°: halfway between the "0 °" and "-90 °" ticks.
+    ASSERT_EQ(scene.Markers.size(), 1u);
+    double zero = 0, minus90 = 0;
+    for (const AxisMark& mark : scene.Phase.Marks) {
+        if (mark.Text == "0 °")
+            zero = mark.Pixel;
+        if (mark.Text == "-90 °")
+            minus90 = mark.Pixel;
+    }
+    EXPECT_NEAR(scene.Markers[0].OnPhase.Y, (zero + minus90) / 2, 1e-6);
+}
+
+TEST(BodeScene, AFailingPointBreaksBothCurves) {
+    Tape tape = TapeOf({"f = 1", "1 / (f - 100)"});
+    const TapeSweep sweep(tape.Engine(), 0, 1);
+    const Curve curve = SweepCurve(sweep, SweepParameters({0, 200, SweepScale::Linear, 201}));
+    BodeOptions options;
+    options.Scale = SweepScale::Linear;
+    const BodeScene scene = LayOutBode(curve, {}, options, {600, 500}, Measure);
+    EXPECT_EQ(scene.Magnitude.Segments.size(), 2u);
+    EXPECT_EQ(scene.Phase.Segments.size(), 2u);
+    ASSERT_EQ(scene.FailedAt.size(), 1u);
+    EXPECT_EQ(NearestPoint(scene, scene.FailedAt[0] + 0.1), 100u);
+}
+
+TEST(LocusScene, LowPassHalfCircleBelowTheAxisWithDecadesAndTheTapesValue) {
+    const SweptLowPass lowPass;
+    LocusOptions options;
+    options.Unit = "Hz";
+    options.Current = lowPass.tape.Lines()[3].Value;
+    const LocusScene scene =
+        LayOutLocus(lowPass.curve, lowPass.markers, options, {500, 400}, Measure);
+    ASSERT_EQ(scene.Segments.size(), 1u);
+    const double perOne = scene.PixelsPerUnit * std::pow(10, -scene.Shift);
+    for (const Point& p : scene.Segments[0]) {
+        EXPECT_GE(p.Y, scene.Origin.Y);
+        // On the circle through 0 and 1 around 1/2.
+        const double cx = scene.Origin.X + perOne / 2;
+        EXPECT_NEAR(std::hypot(p.X - cx, p.Y - scene.Origin.Y), perOne / 2, 1e-6);
+    }
+    std::vector<std::string> labels;
+    for (const ParameterLabel& label : scene.Labels)
+        labels.push_back(label.Text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz"}));
+    ASSERT_TRUE(scene.Direction);
+    // From 1 towards 0 through the lower half: the arrow points left.
+    EXPECT_LT(scene.Direction->Tip.X, scene.Direction->Tail.X);
+    ASSERT_TRUE(scene.Current);
+    EXPECT_NEAR(scene.Current->X, scene.PointAt[20].X, 1e-6);  // f = 1 kHz
+    EXPECT_FALSE(scene.GridRadii.empty());
+}
+
+TEST(PointsCsv, EveryPointWithItsDigitsAndAFailureWithItsReason) {
+    Tape tape = TapeOf({"f = 1", "1 / (f - 1)"});
+    const TapeSweep sweep(tape.Engine(), 0, 1);
+    const Curve curve = SweepCurve(sweep, SweepParameters({1, 11, SweepScale::Linear, 2}));
+    EXPECT_EQ(PointsCsv(curve, "f", ","),
+              "f;Re;Im;Betrag;Phi;dB;Fehler\r\n"
+              "1,00000000000000000000E+00;;;;;;Zeile 2: Fehler! (Division durch 0)\r\n"
+              "1,10000000000000000000E+01;1,00000000000000000001E-01;"
+              "0,00000000000000000000E+00;1,00000000000000000001E-01;"
+              "0,00000000000000000000E+00;-2,00000000000000000000E+01;\r\n");
+    EXPECT_TRUE(PointsCsv(curve, "f", ".").starts_with("f,Re,Im,Betrag,Phi,dB,Fehler\r\n1.0"));
 }
 
 }  // namespace
