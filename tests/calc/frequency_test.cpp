@@ -13,6 +13,7 @@
 #include "calc/frequency/curve.h"
 #include "calc/frequency/locus_scene.h"
 #include "calc/frequency/markers.h"
+#include "calc/frequency/point_texts.h"
 #include "calc/frequency/points_csv.h"
 #include "calc/frequency/sweep_range.h"
 #include "core/extended_bits.h"
@@ -397,6 +398,22 @@ TEST(PointsCsv, EveryPointWithItsDigitsAndAFailureWithItsReason) {
               "0,00000000000000000000E+00;1,00000000000000000001E-01;"
               "0,00000000000000000000E+00;-2,00000000000000000000E+01;\r\n");
     EXPECT_TRUE(PointsCsv(curve, "f", ".").starts_with("f,Re,Im,Betrag,Phi,dB,Fehler\r\n1.0"));
+}
+
+TEST(PointTexts, AMarkerSentToTheTapeReadsBackToTheSameBits) {
+    SweptLowPass lowPass;
+    const Marker* corner = FirstOf(lowPass.markers, MarkerKind::MinusThreeDecibels);
+    ASSERT_NE(corner, nullptr);
+    const std::string line = MarkerLine(*corner, "f", {"R", "C", "f", "H", "f_3dB"}, ",");
+    EXPECT_TRUE(line.starts_with("f_3dB_2 = 1,59154943")) << line;
+    ASSERT_FALSE(lowPass.tape.Append(line));
+    EXPECT_EQ(BitsOf(lowPass.tape.Lines().back().Value.Re()), BitsOf(corner->At.Parameter));
+
+    const std::string text = PointText({}, "f", corner->At);
+    EXPECT_TRUE(text.starts_with("f = 1591,549431")) << text;
+    EXPECT_NE(text.find("*e^j -45"), std::string::npos) << text;
+    EXPECT_EQ(PointText({}, "f", CurvePoint{1, false, {}, "Zeile 2: Fehler!"}),
+              "f = 1,0: Zeile 2: Fehler!");
 }
 
 }  // namespace
