@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "calc/expression/evaluator.h"
+#include "calc/expression/parser.h"
 #include "core/extended_to_double.h"
 
 namespace phasomat::frequency {
@@ -19,6 +21,21 @@ double Steps(const SweepRange& range) {
 }
 
 }  // namespace
+
+std::optional<Extended> RangeValue(std::string_view text, std::string_view decimalSeparator) {
+    try {
+        const calc::ParsedLine parsed = calc::ParseLine(text, decimalSeparator);
+        if (!parsed.Name.empty())
+            return std::nullopt;
+        const calc::Evaluation value =
+            calc::Evaluate(parsed.Expression, [](std::string_view) { return calc::NameValue{}; });
+        if (value.State != calc::LineState::Valid || !(value.Value.Im() == 0))
+            return std::nullopt;
+        return value.Value.Re();
+    } catch (const calc::InputRefusal&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<std::string> RangeProblem(const SweepRange& range) {
     if (!(range.From < range.To))

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/extended.h"
@@ -22,6 +23,10 @@ struct SweepRange {
 
 // More points would take seconds and show nothing more.
 inline constexpr int kMaxSweepPoints = 100'000;
+
+// An end of the range as typed, read as a tape line reads it ("100k", "1e5", "2*50"): its
+// value when it is a real number, else none.
+std::optional<Extended> RangeValue(std::string_view text, std::string_view decimalSeparator);
 
 // Why the range cannot be swept, German; none when it can.
 std::optional<std::string> RangeProblem(const SweepRange& range);

@@ -95,6 +95,15 @@ TEST(SweepRange, RangesThatCannotBeSweptSayWhy) {
         EXPECT_EQ(!RangeProblem(c.Range).has_value(), c.Sweepable) << c.Range.From;
 }
 
+TEST(SweepRange, EndsTypedAsTapeNumbers) {
+    EXPECT_EQ(RangeValue("100k", ","), Extended(100'000));
+    EXPECT_EQ(RangeValue("2*5", ","), Extended(10));
+    EXPECT_EQ(RangeValue("0,5", ","), Extended(0.5));
+    EXPECT_EQ(RangeValue("0.5", "."), Extended(0.5));
+    for (const char* bad : {"", "j", "f", "x = 3", "1/0", "1 +"})
+        EXPECT_FALSE(RangeValue(bad, ",")) << bad;
+}
+
 TEST(AxisTicks, PrefixedTexts) {
     struct Case {
         double Value;
