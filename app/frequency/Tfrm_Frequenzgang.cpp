@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 
 #include "app/accessibility/screen_reader_announcement.h"
 #include "app/diagram/diagram_export.h"
+#include "app/diagram/window_placement.h"
 #include "app/frequency/curve_table_model.h"
 #include "app/persistence/atomic_file.h"
 #include "app/persistence/export_path.h"
@@ -221,6 +223,13 @@ void Tfrm_Frequenzgang::Open() {
         if (row >= 0) {
             Choose(row, name_->currentText());
         }
+    }
+    // Where the platform lets it, beside the calculator the first time, as the diagram.
+    if (PlatformPlacesWindows() && !placed_) {
+        const QRect main = owner_->frameGeometry();
+        move(PlaceBeside(main, size() + (main.size() - owner_->size()),
+                         owner_->screen()->availableGeometry()));
+        placed_ = true;
     }
     show();
     raise();

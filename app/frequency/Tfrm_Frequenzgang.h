@@ -100,4 +100,5 @@ private:
     std::vector<int> markerOfRow_;
     phasomat::calc::NumberStyle style_;
     bool filling_ = false;
+    bool placed_ = false;
 };

@@ -15,7 +15,8 @@ namespace {
 using diagram::Point;
 using diagram::Size;
 
-constexpr double kMargin = 16;
+// Room for the parameter's labels around the curve.
+constexpr double kMargin = 40;
 constexpr double kCirclesWithinReach = 4;
 constexpr double kHeadLength = 11;
 constexpr double kHeadWidthShare = 0.42;
@@ -106,9 +107,10 @@ private:
                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
         if (longest == scene_.Segments.end() || longest->size() < 2)
             return;
-        // Along the curve from its middle point to the first one far enough on for a head.
+        // Along the curve from a point two fifths along, away from the middle where the
+        // tape's value often lies, to the first one far enough on for a head.
         const std::vector<Point>& run = *longest;
-        const std::size_t middle = run.size() / 2;
+        const std::size_t middle = run.size() * 2 / 5;
         for (std::size_t i = middle + 1; i < run.size(); ++i) {
             const double dx = run[i].X - run[middle].X;
             const double dy = run[i].Y - run[middle].Y;
