@@ -60,18 +60,27 @@ TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t
             }
         }
     }
+    for (const std::size_t i : order_) {
+        std::vector<std::pair<std::string, std::size_t>>& names = swept_.emplace_back();
+        for (const std::string& name : engine.NamesRead(i)) {
+            const std::optional<std::size_t> line =
+                IsPreviousLine(name) ? std::optional(i - 1) : engine.DefinitionOf(name);
+            // Only a line before this one: a later definition is the tape's refusal to keep.
+            if (line && *line < i && Recalculated(*line))
+                names.emplace_back(name, *line - nameLine);
+        }
+    }
 }
 
 bool TapeSweep::Recalculated(std::size_t line) const {
     return line >= nameLine_ && line <= shownLine_ && recalculated_[line - nameLine_];
 }
 
-NameValue TapeSweep::Resolve(std::string_view name, std::size_t line) const {
-    const std::optional<std::size_t> source =
-        IsPreviousLine(name) ? std::optional(line - 1) : engine_.DefinitionOf(name);
-    // Only a line before this one: a later definition is the tape's refusal to keep.
-    if (source && *source < line && Recalculated(*source))
-        return {&values_[*source - nameLine_], {}, false};
+NameValue TapeSweep::Resolve(std::string_view name, std::size_t line, std::size_t step) const {
+    for (const auto& [swept, slot] : swept_[step]) {
+        if (swept == name)
+            return {&values_[slot], {}, false};
+    }
     return engine_.Resolve(name, line);
 }
 
@@ -83,9 +92,11 @@ SweptOutcome TapeSweep::At(const Phasor& value) const {
         const TapeLine& shown = engine_.Lines()[shownLine_];
         return {{shown.State, shown.Value, {shown.Message, shown.Column}, false}, shownLine_};
     }
-    for (const std::size_t line : order_) {
-        Evaluation outcome = Evaluate(engine_.Parsed(line)->Expression,
-                                      [&](std::string_view name) { return Resolve(name, line); });
+    for (std::size_t step = 0; step < order_.size(); ++step) {
+        const std::size_t line = order_[step];
+        Evaluation outcome = Evaluate(engine_.Parsed(line)->Expression, [&](std::string_view name) {
+            return Resolve(name, line, step);
+        });
         if (outcome.State != LineState::Valid || line == shownLine_)
             return {std::move(outcome), line};
         values_[line - nameLine_] = outcome.Value.Completed();

@@ -34,7 +34,8 @@ public:
 
 private:
     bool Recalculated(std::size_t line) const;
-    NameValue Resolve(std::string_view name, std::size_t line) const;
+    // What `name` stands for on recalculated line `line`, the step'th of order_.
+    NameValue Resolve(std::string_view name, std::size_t line, std::size_t step) const;
 
     const TapeEngine& engine_;
     std::size_t nameLine_;
@@ -42,6 +43,9 @@ private:
     // The lines evaluated again, in order; the shown line last when it reads the name.
     std::vector<std::size_t> order_;
     std::vector<bool> recalculated_;  // by line - nameLine_, the name's own line included
+    // For each line of order_, the names it reads that a recalculated line gives, with that
+    // line - nameLine_: found once, so that a point looks up no name in the tape.
+    std::vector<std::vector<std::pair<std::string, std::size_t>>> swept_;
     // The values of the current point, by line - nameLine_; scratch of At.
     mutable std::vector<Phasor> values_;
 };
