@@ -106,7 +106,7 @@ public:
         AddMarks(scene_.Magnitude, magnitudeTicks, magnitudeRange_);
         AddMarks(scene_.Phase, phaseTicks, phaseRange_);
         AddParameterMarks();
-        AddCurves(magnitudes, phases);
+        AddCurves(markers);
         for (const Marker& marker : markers) {
             if (std::optional<MarkerPlace> place = PlaceOf(marker.At, marker.Kind))
                 scene_.Markers.push_back(*place);
@@ -175,17 +175,23 @@ private:
             scene_.ParameterMarks.push_back({XOf(tick.Value), tick.Text});
     }
 
-    void AddCurves(const std::vector<std::optional<double>>& magnitudes,
-                   const std::vector<std::optional<double>>& phases) {
+    void AddCurves(const std::vector<Marker>& markers) {
+        for (const CurvePoint& point : curve_.Points) {
+            const double x = XOf(ToDouble(point.Parameter));
+            scene_.PointX.push_back(x);
+            if (!point.Valid)
+                scene_.FailedAt.push_back(x);
+        }
+        std::vector<CurvePoint> extra;
+        for (const Marker& marker : markers)
+            extra.push_back(marker.At);
         scene_.Magnitude.Segments.emplace_back();
         scene_.Phase.Segments.emplace_back();
-        for (std::size_t i = 0; i < curve_.Points.size(); ++i) {
-            const double x = XOf(ToDouble(curve_.Points[i].Parameter));
-            scene_.PointX.push_back(x);
-            if (!curve_.Points[i].Valid)
-                scene_.FailedAt.push_back(x);
-            Extend(scene_.Magnitude, x, magnitudes[i], magnitudeRange_);
-            Extend(scene_.Phase, x, phases[i], phaseRange_);
+        for (const CurvePoint& point : DrawnPoints(curve_, extra)) {
+            const double x = XOf(ToDouble(point.Parameter));
+            Extend(scene_.Magnitude, x, MagnitudeOf(point), magnitudeRange_);
+            Extend(scene_.Phase, x, point.Valid ? std::optional(point.PhaseDegrees) : std::nullopt,
+                   phaseRange_);
         }
         for (Graph* graph : {&scene_.Magnitude, &scene_.Phase}) {
             std::erase_if(graph->Segments, [](const auto& s) { return s.empty(); });

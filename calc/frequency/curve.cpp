@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/frequency/curve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calc/calculation.h"
 #include "core/extended_to_double.h"
@@ -73,6 +75,23 @@ std::vector<std::optional<double>> UnwrappedDegrees(const std::vector<std::optio
         out[i] = previous = angle;
     }
     return out;
+}
+
+std::vector<CurvePoint> DrawnPoints(const Curve& curve, const std::vector<CurvePoint>& extra) {
+    std::vector<CurvePoint> points = curve.Points;
+    for (const CurvePoint& point : extra) {
+        const auto at =
+            std::lower_bound(points.begin(), points.end(), point.Parameter,
+                             [](const CurvePoint& p, Extended x) { return p.Parameter < x; });
+        // Between two valid points only: a marker never bridges a break.
+        if (point.Valid && at != points.begin() && at != points.end() && at->Valid &&
+            std::prev(at)->Valid && !(at->Parameter == point.Parameter)) {
+            CurvePoint merged = point;
+            merged.PhaseDegrees += 360 * std::round((at->PhaseDegrees - merged.PhaseDegrees) / 360);
+            points.insert(at, merged);
+        }
+    }
+    return points;
 }
 
 std::vector<FailedStretch> FailedStretches(const Curve& curve) {

@@ -36,6 +36,10 @@ CurvePoint PointAt(const calc::TapeSweep& sweep, Extended parameter);
 // a value, so a curve that passes ±180° goes on instead of jumping by a turn. None stays none.
 std::vector<std::optional<double>> UnwrappedDegrees(const std::vector<std::optional<double>>& in);
 
+// The curve's points with `extra` ones (markers found between them) merged in by their
+// parameter: what is drawn, so that a narrow peak reaches its top.
+std::vector<CurvePoint> DrawnPoints(const Curve& curve, const std::vector<CurvePoint>& extra);
+
 // A run of failing points, from its first to its last parameter, with the first one's reason.
 struct FailedStretch {
     Extended From;

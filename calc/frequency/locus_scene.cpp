@@ -30,6 +30,10 @@ public:
     }
 
     LocusScene Build(const std::vector<Marker>& markers) {
+        std::vector<CurvePoint> extra;
+        for (const Marker& marker : markers)
+            extra.push_back(marker.At);
+        drawn_ = DrawnPoints(curve_, extra);
         Fit();
         diagram::LayOutPlane(scene_, scene_.Window, scene_.Step.Value() * scene_.PixelsPerUnit);
         scene_.StepText = "Kreisabstand " +
@@ -53,13 +57,13 @@ private:
     // The curve's box with the origin in it, as large as the window allows at one scale.
     void Fit() {
         Extended reach = 0;
-        for (const CurvePoint& point : curve_.Points) {
+        for (const CurvePoint& point : drawn_) {
             if (point.Valid)
                 reach = std::max({reach, Abs(point.Value.Re()), Abs(point.Value.Im())});
         }
         scene_.Shift = DecimalExponent(reach);
         double left = 0, right = 0, bottom = 0, top = 0;
-        for (const CurvePoint& point : curve_.Points) {
+        for (const CurvePoint& point : drawn_) {
             if (!point.Valid)
                 continue;
             const double re = ToDouble(point.Value.Re(), scene_.Shift);
@@ -87,16 +91,14 @@ private:
     }
 
     void AddCurve() {
+        for (const CurvePoint& point : curve_.Points)
+            scene_.PointAt.push_back(point.Valid ? ToScreen(point.Value) : scene_.Origin);
         scene_.Segments.emplace_back();
-        for (const CurvePoint& point : curve_.Points) {
-            if (!point.Valid) {
-                scene_.PointAt.push_back(scene_.Origin);
-                if (!scene_.Segments.back().empty())
-                    scene_.Segments.emplace_back();
-                continue;
-            }
-            scene_.PointAt.push_back(ToScreen(point.Value));
-            scene_.Segments.back().push_back(scene_.PointAt.back());
+        for (const CurvePoint& point : drawn_) {
+            if (point.Valid)
+                scene_.Segments.back().push_back(ToScreen(point.Value));
+            else if (!scene_.Segments.back().empty())
+                scene_.Segments.emplace_back();
         }
         std::erase_if(scene_.Segments, [](const auto& s) { return s.empty(); });
     }
@@ -150,16 +152,21 @@ private:
             dy = length > 0 ? dy / length : -1;
             const double distance = 6 + std::max(size.Width, size.Height) / 2;
             const Point centre{at.X + dx * distance, at.Y + dy * distance};
-            scene_.Labels.push_back(
-                {at,
-                 {centre.X - size.Width / 2, centre.Y - size.Height / 2, size.Width, size.Height},
-                 text});
+            const diagram::Box frame{centre.X - size.Width / 2, centre.Y - size.Height / 2,
+                                     size.Width, size.Height};
+            // Where the curve crowds its decades together, the first of them is named alone.
+            const bool crowded = std::any_of(
+                scene_.Labels.begin(), scene_.Labels.end(),
+                [&](const ParameterLabel& other) { return other.Frame.OverlapArea(frame) > 0; });
+            if (!crowded)
+                scene_.Labels.push_back({at, frame, text});
         }
     }
 
     const Curve& curve_;
     const LocusOptions& options_;
     const diagram::MeasureText& measure_;
+    std::vector<CurvePoint> drawn_;  // the curve's points with the markers between them
     LocusScene scene_;
 };
 

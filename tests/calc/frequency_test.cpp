@@ -335,7 +335,8 @@ TEST(BodeScene, DecadesEvenlyAlongTheAxisCurveAndMarkerInTheirGraphs) {
 
     ASSERT_EQ(scene.Magnitude.Segments.size(), 1u);
     ASSERT_EQ(scene.Phase.Segments.size(), 1u);
-    EXPECT_EQ(scene.Magnitude.Segments[0].size(), lowPass.curve.Points.size());
+    // Every point, and the marker found between two of them.
+    EXPECT_EQ(scene.Magnitude.Segments[0].size(), lowPass.curve.Points.size() + 1);
     // Falling magnitude and phase: rising y on the screen, inside each graph.
     for (const Graph* graph : {&scene.Magnitude, &scene.Phase}) {
         const std::vector<Point>& points = graph->Segments[0];
