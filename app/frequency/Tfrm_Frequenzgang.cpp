@@ -107,6 +107,12 @@ Tfrm_Frequenzgang::Tfrm_Frequenzgang(TapeDock& tape, ErrorDisplay& errorDisplay,
     layout->addWidget(splitter, 1);
     RestoreChoices();
 
+    // The tape is made when first shown; the window follows it from then on.
+    connect(tape_.ToggleAction(), &QAction::toggled, this, [this] {
+        if (isVisible()) {
+            Follow(tape_.Document());
+        }
+    });
     connect(view_, &FrequencyView::Pointed, this,
             [this](std::optional<std::size_t> point) { ShowPoint(point, false); });
     connect(view_, &FrequencyView::CursorMoved, this,
@@ -376,6 +382,20 @@ void Tfrm_Frequenzgang::Recalculate() {
     }
     content.PointsPerDecade = linear ? 0 : range.Density;
 
+    FillMarkers(content, name);
+    if (!sweep.ReadsName()) {
+        status_->setText(QString("Zeile %1 hängt nicht von %2 ab.").arg(shown + 1).arg(name));
+    } else {
+        status_->setText(QString("%1 Punkte, %2 Marken")
+                             .arg(content.Curve.Points.size())
+                             .arg(content.Markers.size()));
+    }
+    model_->SetCurve(content.Curve, name, style_);
+    view_->SetContent(std::move(content));
+}
+
+// The markers with both forms of their values, then the stretches where the line fails.
+void Tfrm_Frequenzgang::FillMarkers(const FrequencyContent& content, const QString& name) {
     markerList_->clear();
     markerOfRow_.clear();
     for (std::size_t i = 0; i < content.Markers.size(); ++i) {
@@ -395,15 +415,6 @@ void Tfrm_Frequenzgang::Recalculate() {
         markerList_->addItem(item);
         markerOfRow_.push_back(-1);
     }
-    if (!sweep.ReadsName()) {
-        status_->setText(QString("Zeile %1 hängt nicht von %2 ab.").arg(shown + 1).arg(name));
-    } else {
-        status_->setText(QString("%1 Punkte, %2 Marken")
-                             .arg(content.Curve.Points.size())
-                             .arg(content.Markers.size()));
-    }
-    model_->SetCurve(content.Curve, name, style_);
-    view_->SetContent(std::move(content));
 }
 
 void Tfrm_Frequenzgang::ShowPoint(std::optional<std::size_t> point, bool announce) {

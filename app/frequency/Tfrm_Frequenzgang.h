@@ -65,6 +65,7 @@ private:
     void FillLines();
     void FillNames();
     void Recalculate();
+    void FillMarkers(const FrequencyContent& content, const QString& name);
     void ShowProblem(const QString& problem);
     void ShowPoint(std::optional<std::size_t> point, bool announce);
     void KeepChoices() const;
