@@ -16,6 +16,7 @@
 #include "app/diagram/window_placement.h"
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/persistence/export_path.h"
+#include "app/windowing/own_window.h"
 #include "app/windowing/window_states.h"
 #include "calc/diagram/diagram_content.h"
 
@@ -52,20 +53,9 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
     setMinimumSize(kSmallestSize);
     // A view beside the work: opening it leaves the keys with the calculator.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Weston hands the keyboard of a window that has child windows to its last child: a
-    // click on the calculator would leave the keys here. So on Wayland the diagram is a
-    // window of its own to the compositor, and the calculator's only as an object.
-    // Made without winId(), which would make the calculator's own widgets native windows too.
     if (!PlatformPlacesWindows()) {
         create();
-        QWindow* const window = windowHandle();
-        window->setTransientParent(nullptr);
-        // Qt gives it the calculator's window again each time it is shown.
-        connect(window, &QWindow::transientParentChanged, this, [window](QWindow* parent) {
-            if (parent != nullptr) {
-                window->setTransientParent(nullptr);
-            }
-        });
+        KeepApartFromOwner(*windowHandle());
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

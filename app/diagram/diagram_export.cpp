@@ -8,7 +8,8 @@
 
 #include "app/persistence/atomic_file.h"
 
-QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& description) {
+QByteArray SvgOf(const PaintPicture& paint, QSize size, const QString& title,
+                 const QString& description) {
     QBuffer buffer;
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
@@ -16,21 +17,30 @@ QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& descri
     generator.setResolution(96);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle("Zeigerdiagramm");
+    generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter(&generator);
-    view.Paint(painter, size);
+    paint(painter, size);
     painter.end();
     return buffer.data();
 }
 
-QImage TwiceSizedPicture(const DiagramView& view, QSize size) {
+QImage TwiceSizedOf(const PaintPicture& paint, QSize size) {
     QImage picture(size * 2, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(2);
     QPainter painter(&picture);
-    view.Paint(painter, size);
+    paint(painter, size);
     painter.end();
     return picture;
+}
+
+QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& description) {
+    return SvgOf([&view](QPainter& painter, QSize at) { view.Paint(painter, at); }, size,
+                 "Zeigerdiagramm", description);
+}
+
+QImage TwiceSizedPicture(const DiagramView& view, QSize size) {
+    return TwiceSizedOf([&view](QPainter& painter, QSize at) { view.Paint(painter, at); }, size);
 }
 
 QByteArray PngBytes(const QImage& picture) {

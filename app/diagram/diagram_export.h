@@ -5,8 +5,20 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 #include "app/diagram/diagram_view.h"
+
+// Paints a picture at a size in logical pixels; the same painting for the screen and files.
+using PaintPicture = std::function<void(QPainter& painter, QSize size)>;
+
+// The picture `paint` makes at `size` as an SVG document whose view box is that size, and the
+// same at twice the size as an image.
+QByteArray SvgOf(const PaintPicture& paint, QSize size, const QString& title,
+                 const QString& description);
+QImage TwiceSizedOf(const PaintPicture& paint, QSize size);
 
 // The picture of `view` at `size` as an SVG document whose view box is that size.
 QByteArray SvgPicture(const DiagramView& view, QSize size, const QString& description);

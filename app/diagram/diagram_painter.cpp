@@ -35,7 +35,9 @@ bool IsResult(Tone tone) {
     return tone == Tone::ResultValid || tone == Tone::ResultStale;
 }
 
-void PaintPlane(QPainter& painter, const Scene& scene) {
+}  // namespace
+
+void PaintPlane(QPainter& painter, const phasomat::diagram::Plane& scene) {
     const QPointF origin = At(scene.Origin);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kRays, 1));
@@ -50,6 +52,8 @@ void PaintPlane(QPainter& painter, const Scene& scene) {
     painter.drawLine(At(scene.RealAxisFrom), At(scene.RealAxisTo));
     painter.drawLine(At(scene.ImaginaryAxisFrom), At(scene.ImaginaryAxisTo));
 }
+
+namespace {
 
 void PaintArc(QPainter& painter, const Scene& scene, const Arc& arc) {
     const QRectF circle(scene.Origin.X - arc.Radius, scene.Origin.Y - arc.Radius, 2 * arc.Radius,

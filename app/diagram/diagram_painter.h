@@ -17,5 +17,8 @@ phasomat::diagram::MeasureText MeasureWith(const QFont& font);
 QColor ToneColour(phasomat::diagram::Tone tone);
 inline const QColor kDiagramBackground{255, 255, 255};
 
+// The plane's axes, grid circles and rays, as under the phasor diagram.
+void PaintPlane(QPainter& painter, const phasomat::diagram::Plane& plane);
+
 // Paints what the layout computed, nothing more; the same for the screen, SVG and PNG.
 void PaintScene(QPainter& painter, const phasomat::diagram::Scene& scene, const QFont& font);

@@ -55,3 +55,27 @@ QByteArray ProgramSettings::TapeGeometry() const {
 void ProgramSettings::SetTapeGeometry(const QByteArray& geometry) {
     Write(kTapeGeometryKey, geometry);
 }
+
+ProgramSettings::FrequencyChoices ProgramSettings::Frequency() const {
+    const FrequencyChoices defaults;
+    FrequencyChoices choices;
+    choices.From = settings_.value("Frequenzgang/Von", defaults.From).toString();
+    choices.To = settings_.value("Frequenzgang/Bis", defaults.To).toString();
+    choices.Linear = settings_.value("Frequenzgang/Linear", defaults.Linear).toBool();
+    choices.Density = settings_.value("Frequenzgang/Punkte", defaults.Density).toInt();
+    choices.Locus = settings_.value("Frequenzgang/Ortskurve", defaults.Locus).toBool();
+    choices.LinearMagnitude =
+        settings_.value("Frequenzgang/BetragLinear", defaults.LinearMagnitude).toBool();
+    choices.Reference = settings_.value("Frequenzgang/Bezug", defaults.Reference).toInt();
+    return choices;
+}
+
+void ProgramSettings::SetFrequency(const FrequencyChoices& choices) {
+    settings_.setValue("Frequenzgang/Von", choices.From);
+    settings_.setValue("Frequenzgang/Bis", choices.To);
+    settings_.setValue("Frequenzgang/Linear", choices.Linear);
+    settings_.setValue("Frequenzgang/Punkte", choices.Density);
+    settings_.setValue("Frequenzgang/Ortskurve", choices.Locus);
+    settings_.setValue("Frequenzgang/BetragLinear", choices.LinearMagnitude);
+    Write("Frequenzgang/Bezug", choices.Reference);
+}

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QSettings>
+#include <QString>
 
 // The program's choices in $XDG_CONFIG_HOME/phasomat/phasomat.conf, read and written here
 // only: whether the user's data is kept across runs, and where the Rechenstreifen was left.
@@ -22,6 +23,19 @@ public:
     void SetTapeFloating(bool floating);
     QByteArray TapeGeometry() const;
     void SetTapeGeometry(const QByteArray& geometry);
+
+    // The Frequenzgang window's range and view, as the user last set them.
+    struct FrequencyChoices {
+        QString From = "10";
+        QString To = "100k";
+        bool Linear = false;
+        int Density = 50;  // points a decade, or in all on a linear scale
+        bool Locus = false;
+        bool LinearMagnitude = false;
+        int Reference = 0;  // what −3 dB is measured from, as frequency::DecibelReference
+    };
+    FrequencyChoices Frequency() const;
+    void SetFrequency(const FrequencyChoices& choices);
 
 private:
     // Each change is on disk at once, so that a killed program loses none.

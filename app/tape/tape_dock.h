@@ -32,6 +32,8 @@ public:
     QDockWidget* Dock() const { return dock_; }
     TapePanel* Panel() const { return panel_; }
     TapeDocument* Document() const { return document_; }
+    // Where the program's settings are kept; none in a window that keeps nothing.
+    TapeStore* Store() const { return store_; }
 
     // At start: the tape as it was left, shown or not, docked or not.
     void RestoreAtStart();

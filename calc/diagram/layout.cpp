@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/diagram/label_placement.h"
+#include "calc/diagram/plane.h"
 
 namespace phasomat::diagram {
 namespace {
@@ -89,32 +90,7 @@ private:
     Point TipOf(const Phasor& p) const { return ToScreen(p.Re, p.Im); }
 
     void AddPlane() {
-        const Point o = scene_.Origin;
-        const Size w = scene_.Window;
-        scene_.RealAxisFrom = {0, o.Y};
-        scene_.RealAxisTo = {w.Width, o.Y};
-        scene_.ImaginaryAxisFrom = {o.X, w.Height};
-        scene_.ImaginaryAxisTo = {o.X, 0};
-
-        const double farthest =
-            std::hypot(std::max(o.X, w.Width - o.X), std::max(o.Y, w.Height - o.Y));
-        const double step = scene_.Step.Value() * scene_.PixelsPerUnit;
-        for (double r = step; step > 0 && r <= farthest; r += step) {
-            scene_.GridRadii.push_back(r);
-        }
-
-        for (int degrees = 30; degrees < 360; degrees += 30) {
-            if (degrees % 90 == 0) {
-                continue;
-            }
-            const double dx = std::cos(RadiansOf(degrees));
-            const double dy = -std::sin(RadiansOf(degrees));
-            // To the window's edge: the nearer of the vertical and horizontal borders.
-            const double tx = dx > 0 ? (w.Width - o.X) / dx : -o.X / dx;
-            const double ty = dy > 0 ? (w.Height - o.Y) / dy : -o.Y / dy;
-            const double t = std::min(tx, ty);
-            scene_.RayEnds.push_back({o.X + dx * t, o.Y + dy * t});
-        }
+        LayOutPlane(scene_, scene_.Window, scene_.Step.Value() * scene_.PixelsPerUnit);
     }
 
     void AddArrows() {

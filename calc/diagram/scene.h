@@ -92,17 +92,21 @@ struct Label {
     bool IsAngle = false;
 };
 
-struct Scene {
-    Size Window;
+// The complex plane under a picture: axes through the origin, circles around it at a round
+// step, and faint rays every 30 degrees, the axes left out.
+struct Plane {
     Point Origin;
+    std::vector<double> GridRadii;
+    std::vector<Point> RayEnds;
+    Point RealAxisFrom, RealAxisTo, ImaginaryAxisFrom, ImaginaryAxisTo;
+};
+
+struct Scene : Plane {
+    Size Window;
     // How far the longest arrow reaches, and the common scale of all of them.
     double FitRadius = 0;
     double PixelsPerUnit = 0;
     RoundStep Step;
-    std::vector<double> GridRadii;
-    // Ends of the faint rays every 30 degrees, the axes left out.
-    std::vector<Point> RayEnds;
-    Point RealAxisFrom, RealAxisTo, ImaginaryAxisFrom, ImaginaryAxisTo;
     // In painting order: the construction under the operands, the result on top.
     std::vector<Arrow> Arrows;
     std::vector<Arc> Arcs;

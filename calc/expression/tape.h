@@ -101,6 +101,9 @@ public:
     std::size_t Evaluated() const;
     bool Loading() const { return Evaluated() < Lines().size(); }
 
+    // The lines as read and evaluated, for recalculating some of them elsewhere.
+    const TapeEngine& Engine() const { return *engine_; }
+
 private:
     struct History;
     void Record(TapeEdit edit);

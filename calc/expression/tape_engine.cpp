@@ -322,6 +322,22 @@ void TapeEngine::FinishLoad() {
     ContinueLoad(unnamed_ + unevaluated_);
 }
 
+const ParsedLine* TapeEngine::Parsed(std::size_t index) const {
+    const std::optional<ParsedLine>& parsed = readings_.at(index).Parsed;
+    return parsed ? &*parsed : nullptr;
+}
+
+const std::vector<std::string>& TapeEngine::NamesRead(std::size_t index) const {
+    return readings_.at(index).Names;
+}
+
+std::optional<std::size_t> TapeEngine::DefinitionOf(std::string_view name) const {
+    const auto found = firstDefinition_.find(std::string(name));
+    if (found == firstDefinition_.end())
+        return std::nullopt;
+    return found->second;
+}
+
 void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
                        Evaluation* outcome) {
     TapeLine& line = lines_[index];

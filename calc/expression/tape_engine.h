@@ -46,6 +46,14 @@ public:
     void ContinueLoad(std::size_t steps);
     std::size_t Evaluated() const { return lines_.size() - unevaluated_; }
 
+    // For recalculating lines elsewhere (a sweep of one name): a line as read, none when it
+    // does not read; the names it reads; the line that defines a name; and what a name stands
+    // for on a line, as its evaluation resolves it.
+    const ParsedLine* Parsed(std::size_t index) const;
+    const std::vector<std::string>& NamesRead(std::size_t index) const;
+    std::optional<std::size_t> DefinitionOf(std::string_view name) const;
+    NameValue Resolve(std::string_view name, std::size_t line) const;
+
 private:
     struct Reading {
         std::optional<ParsedLine> Parsed;
@@ -82,7 +90,6 @@ private:
     bool RecalculateLine(std::size_t index);
     // The expression of line `line`, its names resolved against the lines before it.
     Evaluation Evaluate(const Node& expression, std::size_t line) const;
-    NameValue Resolve(std::string_view name, std::size_t line) const;
     NameValue ResolveUserName(std::string_view name, std::size_t line) const;
     std::optional<InputRefusal> NameConflict(const ParsedLine& parsed, std::size_t index,
                                              bool insert) const;

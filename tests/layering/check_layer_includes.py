@@ -14,7 +14,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 # app/'s folders, each including only itself and those before it; the files at the top of
 # app/ (main, the main window, the application's set-up) come after all of them.
 APP_FOLDERS = ["messages", "widgets", "drag", "accessibility", "windowing", "help", "form",
-               "persistence", "diagram", "tape", "menus", None]
+               "persistence", "diagram", "tape", "frequency", "menus", None]
 QT_HEADER = re.compile(r"^(Q[A-Z]\w*|Qt\w*|q\w+\.h)(/|$)")
 
 
