@@ -75,7 +75,8 @@ std::size_t GreekLetterBytes(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const auto next = static_cast<unsigned char>(text[1]);
     const bool capital = lead == 0xCE && next >= 0x91 && next <= 0xA8 && next != 0xA2;
-    const bool small = (lead == 0xCE && next >= 0xB1) || (lead == 0xCF && next <= 0x89);
+    const bool small =
+        (lead == 0xCE && next >= 0xB1) || (lead == 0xCF && next >= 0x80 && next <= 0x89);
     const bool variant = lead == 0xCF && (next == 0x91 || next == 0x95);
     return capital || small || variant ? 2 : 0;
 }
