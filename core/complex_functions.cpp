@@ -155,8 +155,9 @@ ComplexOutcome Decided(Compute&& compute) {
 }
 
 // What a correctly rounded MPC result is off by: half a unit in its last place.
+// A NaN or an infinity has no exponent; Decided refuses it before its error counts.
 Part Rounded(mpfr_srcptr x, int ternary, mpfr_prec_t precision) {
-    return {x, mpfr_zero_p(x) ? 0 : mpfr_get_exp(x) - precision - 1, ternary == 0};
+    return {x, mpfr_regular_p(x) ? mpfr_get_exp(x) - precision - 1 : 0, ternary == 0};
 }
 
 Approximation Correct(Cplx& result, int ternary, mpfr_prec_t precision) {
@@ -169,6 +170,8 @@ Approximation Correct(Cplx& result, int ternary, mpfr_prec_t precision) {
 Part Propagated(mpfr_srcptr x, mpfr_exp_t errorExponent, mpfr_prec_t precision) {
     if (mpfr_zero_p(x))
         return {x, 0, true};  // only the exact zeros below come out as zero
+    if (!mpfr_number_p(x))
+        return {x, 0, false};
     return {x, std::max(errorExponent, mpfr_get_exp(x) - precision - 1) + 1, false};
 }
 
