@@ -261,14 +261,15 @@ private:
         return base;
     }
 
-    // "^3", "^-1", "^(-1)", "^0001000": a whole number, taken as repeated products as ever,
-    // up to kMaxExponent.
+    // "^3", "^-1", "^(-1)", "^+-1", "^0001000": a whole number, taken as repeated products as
+    // ever, up to kMaxExponent. Every run of signs counts, so that the echo, which writes the
+    // number alone, reads as the same power.
     std::optional<int> WholeExponent() {
         const std::size_t from = at_;
         const bool bracketed = TakeIf(TokenKind::LeftParen);
-        const bool negative = TakeIf(TokenKind::Minus);
-        if (!negative)
-            TakeIf(TokenKind::Plus);
+        bool negative = false;
+        while (Peek().Kind == TokenKind::Minus || Peek().Kind == TokenKind::Plus)
+            negative ^= Take().Kind == TokenKind::Minus;
         const Token& number = Peek();
         const bool closed = !bracketed || Peek(1).Kind == TokenKind::RightParen;
         if (number.Kind != TokenKind::Number || !closed ||
