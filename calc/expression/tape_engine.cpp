@@ -188,7 +188,7 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
             lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
             readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
         }
-        Adopt(index, std::string(input), std::move(reading), insert);
+        Adopt(index, std::string(input), std::move(reading), insert, nullptr, &trial);
         return std::nullopt;
     }
     Evaluation trial = Evaluate(reading.Parsed->Expression, index);
@@ -323,7 +323,7 @@ void TapeEngine::FinishLoad() {
 }
 
 void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
-                       Evaluation* outcome) {
+                       Evaluation* outcome, const SolveOutcome* solved) {
     TapeLine& line = lines_[index];
     const std::vector<std::string> oldNames = DefinedNames(index);
     line.Input = std::move(input);
@@ -335,6 +335,12 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
         line.Echo = readings_[index].Echo;
         TapeLine written;
         WriteOutcome(*outcome, context_.Style, written);
+        changed = TakeOutcome(line, std::move(written));
+    } else if (solved && solved->Names == readings_[index].Unknowns) {
+        // The trial's unknowns are the ones the line claims, so the trial is its outcome.
+        line.Echo = readings_[index].Echo;
+        TapeLine written;
+        WriteSolveOutcome(*solved, context_.Style, written);
         changed = TakeOutcome(line, std::move(written));
     } else {
         changed = RecalculateLine(index);
@@ -432,6 +438,9 @@ Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const 
 }
 
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
+    // A line's name or unknown is never a built-in one: the table need not be searched.
+    if (firstDefinition_.contains(std::string(name)))
+        return ResolveUserName(name, line);
     const BuiltInName* const builtIn = FindBuiltIn(name);
     if (!builtIn || builtIn->Stands == Meaning::Function)
         return ResolveUserName(name, line);
