@@ -179,9 +179,16 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
     if (!reading.Parsed->Solve.empty()) {
-        const SolveOutcome trial =
-            SolveLine(*reading.Parsed, TrialUnknowns(reading, index, insert),
-                      [&](std::string_view name) { return Resolve(name, index); });
+        const SolveOutcome trial = SolveLine(
+            *reading.Parsed, TrialUnknowns(reading, index, insert), [&](std::string_view name) {
+                // The name of the line replaced, defined again below it, is that line's then.
+                if (const std::optional<std::size_t> later =
+                        insert ? std::nullopt : RedefinedAfter(name, index))
+                    return Unresolved(
+                        Quoted(name) + " wird erst in Zeile " + LineNumber(*later) + " festgelegt",
+                        true);
+                return Resolve(name, index);
+            });
         if (trial.RefusesInput)
             return trial.Problem;
         if (insert) {
@@ -235,11 +242,23 @@ std::vector<std::string> TapeEngine::TrialUnknowns(const Reading& reading, std::
         const auto found = firstDefinition_.find(name);
         const bool unknown = found == firstDefinition_.end() ||
                              (IsSolveLine(found->second) && found->second >= index) ||
-                             (!insert && found->second == index);
+                             (!insert && found->second == index && !RedefinedAfter(name, index));
         if (unknown)
             unknowns.push_back(name);
     }
     return unknowns;
+}
+
+std::optional<std::size_t> TapeEngine::RedefinedAfter(std::string_view name,
+                                                      std::size_t index) const {
+    const auto found = firstDefinition_.find(std::string(name));
+    if (found == firstDefinition_.end() || found->second != index || IsSolveLine(index))
+        return std::nullopt;
+    for (std::size_t other = index + 1; other < lines_.size(); ++other) {
+        if (lines_[other].Name == name)
+            return other;
+    }
+    return std::nullopt;
 }
 
 // Run in the order of the lines, after every line's own name is indexed: a name that no line

@@ -92,6 +92,8 @@ private:
     std::vector<std::string> TrialUnknowns(const Reading& reading, std::size_t index,
                                            bool insert) const;
     void ClaimUnknowns(std::size_t index);
+    // The line after `index` that names `name` too, when line `index` is the one naming it.
+    std::optional<std::size_t> RedefinedAfter(std::string_view name, std::size_t index) const;
     std::vector<std::string> DefinedNames(std::size_t index) const;
     NameValue SolvedValueOf(std::string_view name, std::size_t defined) const;
 
