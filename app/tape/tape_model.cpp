@@ -19,7 +19,7 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-QString Shown(const TapeLine& line, int column) {
+QString Shown(const TapeLine& line, int column, int marked = -1) {
     const bool refused = line.State == LineState::Refused;
     switch (column) {
         case TapeModel::Input:
@@ -28,9 +28,9 @@ QString Shown(const TapeLine& line, int column) {
             return Text(line.Echo);
         case TapeModel::Components:
             // Where the result would stand, which stays in sight however long the input is.
-            return refused ? Text(ShownText(line)) : ResultColumnText(line, false);
+            return refused ? Text(ShownText(line)) : ResultColumnText(line, false, marked);
         case TapeModel::Exponential:
-            return refused ? QString() : ResultColumnText(line, true);
+            return refused ? QString() : ResultColumnText(line, true, marked);
     }
     return {};
 }
@@ -65,6 +65,7 @@ TapeModel::TapeModel(const TapeDocument& document, QObject* parent)
     connect(&document_, &TapeDocument::Changed, this, [this] {
         beginResetModel();
         rows_ = document_.LineCount();
+        markedRow_ = -1;  // the panel marks the line it selects again
         endResetModel();
     });
     connect(&document_, &TapeDocument::LinesEvaluated, this, [this] {
@@ -97,7 +98,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
-            return Shown(line, column);
+            return Shown(line, column, index.row() == markedRow_ ? markedUnknown_ : -1);
         case Qt::ToolTipRole:
             return ToolTip(line, column, document_.Tape().Context().Style.DecimalSeparator);
         case EchoRole:
@@ -123,6 +124,18 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
             return IsResultColumn(column) ? QVariant(clBlack) : QVariant();
     }
     return {};
+}
+
+void TapeModel::MarkUnknown(int row, int unknown) {
+    const int before = markedRow_;
+    markedRow_ = row;
+    markedUnknown_ = unknown;
+    for (const int changed : {before, row}) {
+        if (changed >= 0 && changed < rowCount()) {
+            emit dataChanged(index(changed, Components), index(changed, Exponential),
+                             {Qt::DisplayRole});
+        }
+    }
 }
 
 QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int role) const {

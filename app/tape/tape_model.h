@@ -23,7 +23,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The unknown of solve line `row` that the keys pass on, marked in its result cells; -1 for
+    // no line.
+    void MarkUnknown(int row, int unknown);
+
 private:
     const TapeDocument& document_;
+    int markedRow_ = -1;
+    int markedUnknown_ = 0;
     int rows_;  // the document's lines as the view knows them, behind a load in slices
 };

@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/accessibility/screen_reader_announcement.h"
+#include "app/tape/solved_line_texts.h"
 #include "app/tape/tape_input_delegate.h"
 #include "app/tape/tape_line_texts.h"
 #include "app/tape/tape_text_export.h"
@@ -43,7 +45,9 @@ enum class Key {
     Memory,
     Copy,
     CopyAllDigits,
-    Remove
+    Remove,
+    PreviousUnknown,
+    NextUnknown
 };
 
 // The panel's keys, by where the focus is; Ctrl+C is the input line's own while it has a
@@ -65,6 +69,11 @@ Key KeyOf(const QKeyEvent& event, const QLineEdit* input) {
             return Key::Remove;
         }
         return Key::None;
+    }
+    if (modifiers == Qt::AltModifier) {
+        return key == Qt::Key_Up     ? Key::PreviousUnknown
+               : key == Qt::Key_Down ? Key::NextUnknown
+                                     : Key::None;
     }
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (key == Qt::Key_Z) {
@@ -175,7 +184,9 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
             [this](const QModelIndex& index) { EditLine(index.row()); });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                link_.ShowInDiagram(current.isValid() ? &document_.Line(current.row()) : nullptr);
+                chosenUnknown_ = 0;
+                model_->MarkUnknown(current.isValid() ? current.row() : -1, 0);
+                ShowInDiagram(current.isValid() ? current.row() : -1);
             });
     // A change of the lines reads them anew; the line in hand stays selected where it can.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -296,9 +307,39 @@ const TapeLine* TapePanel::ValueInHand() const {
     return &document_.Line(*row);
 }
 
+TapeLine TapePanel::Chosen(int row) const {
+    const QModelIndex current = view_->selectionModel()->currentIndex();
+    const bool currentRow = current.isValid() && current.row() == row;
+    return UnknownAsLine(document_.Line(row), currentRow ? chosenUnknown_ : 0);
+}
+
+void TapePanel::ChooseUnknown(int row, int unknown) {
+    const int count = static_cast<int>(document_.Line(row).Solved.size());
+    if (count < 2) {
+        return;
+    }
+    chosenUnknown_ = std::clamp(unknown, 0, count - 1);
+    model_->MarkUnknown(row, chosenUnknown_);
+    ShowInDiagram(row);
+    AnnounceToScreenReader(ResultWords(Chosen(row), document_.Tape().Context().Style));
+}
+
+// The diagram shows what Ctrl+1 would pass on, a solve line's unknown under its name.
+void TapePanel::ShowInDiagram(int row) {
+    if (row < 0 || row >= document_.LineCount()) {
+        link_.ShowInDiagram(nullptr);
+        return;
+    }
+    TapeLine shown = Chosen(row);
+    if (!document_.Line(row).Solved.empty()) {
+        shown.ExponentialText = shown.Name + " = " + shown.ExponentialText;
+    }
+    link_.ShowInDiagram(&shown);
+}
+
 void TapePanel::SendToOperand(int operand) {
-    if (const TapeLine* line = ValueInHand()) {
-        link_.SendToOperand(operand, line->Value);
+    if (ValueInHand() != nullptr) {
+        link_.SendToOperand(operand, Chosen(*LineInHand()).Value);
     }
 }
 
@@ -318,15 +359,15 @@ void TapePanel::SendToMemoryList() {
 void TapePanel::CopyResult() {
     const std::optional<int> row = LineInHand();
     if (row && document_.Line(*row).State != LineState::Refused) {
-        QApplication::clipboard()->setText(Text(document_.Line(*row).ComponentText));
+        QApplication::clipboard()->setText(Text(Chosen(*row).ComponentText));
     }
 }
 
 // Every digit of the 80-bit value, in a text the window's paste and the tape both read back.
 void TapePanel::CopyAllDigits() {
-    if (const TapeLine* line = ValueInHand()) {
-        QApplication::clipboard()->setText(
-            AllDigitsText(*line, document_.Tape().Context().Style.DecimalSeparator));
+    if (ValueInHand() != nullptr) {
+        QApplication::clipboard()->setText(AllDigitsText(
+            Chosen(*LineInHand()), document_.Tape().Context().Style.DecimalSeparator));
     }
 }
 
@@ -368,6 +409,18 @@ void TapePanel::ExportText() {
 bool TapePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         FitColumns();
+    }
+    // After the press has made the line current: the row of its results clicked on.
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<const QMouseEvent&>(*event).position().toPoint();
+        const QModelIndex index = view_->indexAt(at);
+        if (index.isValid() &&
+            (index.column() == TapeModel::Components || index.column() == TapeModel::Exponential)) {
+            const QRect cell = view_->visualRect(index);
+            ChooseUnknown(index.row(),
+                          UnknownAtHeight(document_.Line(index.row()), at.y() - cell.top(),
+                                          cell.height(), view_->fontMetrics().lineSpacing()));
+        }
     }
     const bool keyEvent =
         event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
@@ -424,6 +477,16 @@ bool TapePanel::HandleKey(QObject* watched, const QKeyEvent& key) {
             return true;
         case Key::Remove:
             RemoveLine();
+            return true;
+        case Key::PreviousUnknown:
+        case Key::NextUnknown:
+            if (const std::optional<int> row = LineInHand()) {
+                const int step = KeyOf(key, nullptr) == Key::NextUnknown ? 1 : -1;
+                const QModelIndex current = view_->selectionModel()->currentIndex();
+                const int from = current.isValid() && current.row() == *row ? chosenUnknown_ : 0;
+                Select(*row);
+                ChooseUnknown(*row, from + step);
+            }
             return true;
     }
     return false;

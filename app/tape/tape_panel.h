@@ -52,6 +52,11 @@ private:
     std::optional<int> LineInHand() const;
     // A line with a value, for the keys that pass it on.
     const phasomat::calc::TapeLine* ValueInHand() const;
+    // What the keys pass on of line `row`: a solve line's chosen unknown, else the line.
+    phasomat::calc::TapeLine Chosen(int row) const;
+    // Alt+Up and Alt+Down, or a click on a row of a solve line's results: the unknown in hand.
+    void ChooseUnknown(int row, int unknown);
+    void ShowInDiagram(int row);
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void ShowRefusal(const QString& input, const phasomat::calc::InputRefusal& refusal);
     void ShowEditing();
@@ -67,4 +72,5 @@ private:
     QLabel* const message_;
     std::optional<int> editing_;  // the line whose input is in the input line
     int selectedBeforeReset_ = -1;
+    int chosenUnknown_ = 0;  // of the current line, when it is a solve line
 };

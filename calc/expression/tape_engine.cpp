@@ -179,16 +179,23 @@ std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view 
     if (std::optional<InputRefusal> conflict = NameConflict(*reading.Parsed, index, insert))
         return conflict;
     if (!reading.Parsed->Solve.empty()) {
-        const SolveOutcome trial =
-            SolveLine(*reading.Parsed, TrialUnknowns(reading, index, insert),
-                      [&](std::string_view name) { return Resolve(name, index); });
+        const SolveOutcome trial = SolveLine(
+            *reading.Parsed, TrialUnknowns(reading, index, insert), [&](std::string_view name) {
+                // The name of the line replaced, defined again below it, is that line's then.
+                if (const std::optional<std::size_t> later =
+                        insert ? std::nullopt : RedefinedAfter(name, index))
+                    return Unresolved(
+                        Quoted(name) + " wird erst in Zeile " + LineNumber(*later) + " festgelegt",
+                        true);
+                return Resolve(name, index);
+            });
         if (trial.RefusesInput)
             return trial.Problem;
         if (insert) {
             lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
             readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
         }
-        Adopt(index, std::string(input), std::move(reading), insert);
+        Adopt(index, std::string(input), std::move(reading), insert, nullptr, &trial);
         return std::nullopt;
     }
     Evaluation trial = Evaluate(reading.Parsed->Expression, index);
@@ -235,11 +242,23 @@ std::vector<std::string> TapeEngine::TrialUnknowns(const Reading& reading, std::
         const auto found = firstDefinition_.find(name);
         const bool unknown = found == firstDefinition_.end() ||
                              (IsSolveLine(found->second) && found->second >= index) ||
-                             (!insert && found->second == index);
+                             (!insert && found->second == index && !RedefinedAfter(name, index));
         if (unknown)
             unknowns.push_back(name);
     }
     return unknowns;
+}
+
+std::optional<std::size_t> TapeEngine::RedefinedAfter(std::string_view name,
+                                                      std::size_t index) const {
+    const auto found = firstDefinition_.find(std::string(name));
+    if (found == firstDefinition_.end() || found->second != index || IsSolveLine(index))
+        return std::nullopt;
+    for (std::size_t other = index + 1; other < lines_.size(); ++other) {
+        if (lines_[other].Name == name)
+            return other;
+    }
+    return std::nullopt;
 }
 
 // Run in the order of the lines, after every line's own name is indexed: a name that no line
@@ -339,7 +358,7 @@ std::optional<std::size_t> TapeEngine::DefinitionOf(std::string_view name) const
 }
 
 void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
-                       Evaluation* outcome) {
+                       Evaluation* outcome, const SolveOutcome* solved) {
     TapeLine& line = lines_[index];
     const std::vector<std::string> oldNames = DefinedNames(index);
     line.Input = std::move(input);
@@ -351,6 +370,12 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
         line.Echo = readings_[index].Echo;
         TapeLine written;
         WriteOutcome(*outcome, context_.Style, written);
+        changed = TakeOutcome(line, std::move(written));
+    } else if (solved && solved->Names == readings_[index].Unknowns) {
+        // The trial's unknowns are the ones the line claims, so the trial is its outcome.
+        line.Echo = readings_[index].Echo;
+        TapeLine written;
+        WriteSolveOutcome(*solved, context_.Style, written);
         changed = TakeOutcome(line, std::move(written));
     } else {
         changed = RecalculateLine(index);
@@ -448,6 +473,9 @@ Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const 
 }
 
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
+    // A line's name or unknown is never a built-in one: the table need not be searched.
+    if (firstDefinition_.contains(std::string(name)))
+        return ResolveUserName(name, line);
     const BuiltInName* const builtIn = FindBuiltIn(name);
     if (!builtIn || builtIn->Stands == Meaning::Function)
         return ResolveUserName(name, line);

@@ -11,6 +11,7 @@
 
 #include "calc/expression/evaluator.h"
 #include "calc/expression/tape.h"
+#include "calc/solve/solve_line.h"
 
 namespace phasomat::calc {
 
@@ -72,10 +73,10 @@ private:
     static void Fold(Reading& reading);
     void FinishLoad();
     // Takes the input into line `index` and recalculates what follows: every later line when
-    // `linesMoved` (an insertion), else the lines that read what changed. `outcome` is the
-    // line's own evaluation when it is known already.
+    // `linesMoved` (an insertion), else the lines that read what changed. `outcome`, or a solve
+    // line's `solved`, is the line's own evaluation when it is known already.
     void Adopt(std::size_t index, std::string input, Reading reading, bool linesMoved,
-               Evaluation* outcome = nullptr);
+               Evaluation* outcome = nullptr, const SolveOutcome* solved = nullptr);
     void IndexNames();
     bool WindowValueChanged(std::string_view name, const TapeContext& before) const;
     void Recalculate(std::size_t from);
@@ -98,6 +99,8 @@ private:
     std::vector<std::string> TrialUnknowns(const Reading& reading, std::size_t index,
                                            bool insert) const;
     void ClaimUnknowns(std::size_t index);
+    // The line after `index` that names `name` too, when line `index` is the one naming it.
+    std::optional<std::size_t> RedefinedAfter(std::string_view name, std::size_t index) const;
     std::vector<std::string> DefinedNames(std::size_t index) const;
     NameValue SolvedValueOf(std::string_view name, std::size_t defined) const;
 

@@ -89,4 +89,8 @@ Phasor Phasor::Completed() const {
     return value;
 }
 
+Phasor Phasor::WithComponents() const {
+    return complete_ || madeFrom_ == PhasorForm::Components ? *this : Completed();
+}
+
 }  // namespace phasomat::calc

@@ -40,6 +40,9 @@ public:
 
     // The same value with its other pair computed and kept, for a value read many times.
     Phasor Completed() const;
+    // The same value with its components at hand, for a value whose components are read many
+    // times: one made from them is itself, its angle not computed.
+    Phasor WithComponents() const;
 
     // The same four numbers to the bit, which is what a listener must see change.
     friend bool SameValue(const Phasor& a, const Phasor& b);

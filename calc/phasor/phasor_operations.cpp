@@ -189,6 +189,36 @@ Extended AngleWithinHalfTurn(Extended phi) {
     return phi;
 }
 
+PhasorResult ProductInComponents(const Phasor& a, const Phasor& b) {
+    return Evaluate([&](Run& run) {
+        const Phasor::ComponentPair x = a.Components();
+        const Phasor::ComponentPair y = b.Components();
+        const Extended re =
+            run.Real(checked::Sub(checked::Mul(x.Re, y.Re), checked::Mul(x.Im, y.Im)));
+        return run.Components(re, checked::Add(checked::Mul(x.Re, y.Im), checked::Mul(x.Im, y.Re)));
+    });
+}
+
+PhasorResult QuotientInComponents(const Phasor& a, const Phasor& b) {
+    return Evaluate([&](Run& run) {
+        const Phasor::ComponentPair x = a.Components();
+        const Phasor::ComponentPair y = b.Components();
+        return Guarded([&] {
+            // (x.Re + j x.Im) / (c + j d) with d = r c: the same as / (1 + j r) / c.
+            const bool realLarger = Abs(y.Re) >= Abs(y.Im);
+            const Extended c = realLarger ? y.Re : y.Im;
+            const Extended r = checked::Div(realLarger ? y.Im : y.Re, c);
+            const Extended divisor = checked::Add(c, checked::Mul(realLarger ? y.Im : y.Re, r));
+            const Extended p = realLarger ? x.Re : x.Im;
+            const Extended q = realLarger ? x.Im : x.Re;
+            const Extended re =
+                run.Real(checked::Div(checked::Add(p, checked::Mul(q, r)), divisor));
+            const Extended im = checked::Div(checked::Sub(q, checked::Mul(p, r)), divisor);
+            return run.Components(re, realLarger ? im : Negated(im));
+        });
+    });
+}
+
 PhasorResult IntegerPower(const Phasor& z, int exponent) {
     if (exponent == 0)
         return {Outcome::Valid, Phasor::FromComponents(1, 0), {}, {}};

@@ -19,6 +19,12 @@ PhasorResult MadeFromExponential(Extended betrag, Extended phi);
 // An angle in -180..180 for any size: within 540 as the result field's single correction
 // brings it, beyond that reduced exactly by whole turns.
 Extended AngleWithinHalfTurn(Extended phi);
+// a·b in component form, (ac − bd) + j(ad + bc): for products that are only summed, as a
+// linear system's elimination forms them, which then never change form.
+PhasorResult ProductInComponents(const Phasor& a, const Phasor& b);
+// a / b in component form, scaled by the larger part of b so that no square of it can
+// overflow; guarded as "/" is.
+PhasorResult QuotientInComponents(const Phasor& a, const Phasor& b);
 // z^n as repeated products, then the reciprocal for a negative n; z^0 is 1.
 PhasorResult IntegerPower(const Phasor& z, int exponent);
 

@@ -73,6 +73,17 @@ Coefficient Times(const Coefficient& a, const Coefficient& b, int column) {
     return Combined(BinaryOperation::Product, a, b, column);
 }
 
+Coefficient MinusProduct(const Coefficient& a, const Coefficient& f, const Coefficient& u,
+                         int column) {
+    if (f.IsZero() || u.IsZero())
+        return a;
+    if (f.Is == Coefficient::Kind::One)
+        return Minus(a, u, column);
+    if (u.Is == Coefficient::Kind::One)
+        return Minus(a, f, column);
+    return Minus(a, Coefficient::Of(Step(ProductInComponents(f.Number, u.Number), column)), column);
+}
+
 Coefficient DividedBy(const Coefficient& a, const Coefficient& b, int column) {
     if (b.Is == Coefficient::Kind::One)
         return a;
@@ -80,6 +91,12 @@ Coefficient DividedBy(const Coefficient& a, const Coefficient& b, int column) {
     if (a.IsZero() && !b.IsZero())
         return {};
     return Quotient(a, b, column);
+}
+
+Coefficient FactorOf(const Coefficient& a, const Coefficient& b, int column) {
+    if (b.Is == Coefficient::Kind::One || a.IsZero())
+        return a;
+    return Coefficient::Of(Step(QuotientInComponents(ValueOf(a), ValueOf(b)), column));
 }
 
 Coefficient Quotient(const Coefficient& a, const Coefficient& b, int column) {

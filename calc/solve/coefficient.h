@@ -16,6 +16,10 @@ struct Coefficient {
     Phasor Number;
 
     static Coefficient Of(const Phasor& value) { return {Kind::Value, value}; }
+    // The same with both forms of the value kept, for a coefficient read many times; or its
+    // components only, for one that only products in component form read.
+    Coefficient Completed() const { return {Is, Number.Completed()}; }
+    Coefficient WithComponents() const { return {Is, Number.WithComponents()}; }
     bool IsZero() const { return Is == Kind::Zero; }
 };
 
@@ -34,7 +38,13 @@ Coefficient Plus(const Coefficient& a, const Coefficient& b, int column);
 Coefficient Minus(const Coefficient& a, const Coefficient& b, int column);
 Coefficient Negated(const Coefficient& c, int column);
 Coefficient Times(const Coefficient& a, const Coefficient& b, int column);
+// a - f·u, the product in component form: the elimination's step, whose values so stay in
+// the form their differences need.
+Coefficient MinusProduct(const Coefficient& a, const Coefficient& f, const Coefficient& u,
+                         int column);
 Coefficient DividedBy(const Coefficient& a, const Coefficient& b, int column);
+// The same in component form, for the elimination's factors, which only its products read.
+Coefficient FactorOf(const Coefficient& a, const Coefficient& b, int column);
 // The quotient itself, as the window's "/" forms it, even by 1 or of 0.
 Coefficient Quotient(const Coefficient& a, const Coefficient& b, int column);
 

@@ -36,23 +36,28 @@ Elimination Eliminate(const ComplexSystem& system) {
             std::swap(b[k], b[pivot]);
             std::swap(factors.Rows[k], factors.Rows[pivot]);
         }
+        // The pivot row is read once per row below, only by the factors and products in
+        // component form: its components at hand.
+        for (std::size_t j = k; j < n; ++j)
+            at(k, j) = at(k, j).WithComponents();
+        b[k] = b[k].WithComponents();
         for (std::size_t i = k + 1; i < n; ++i) {
             if (at(i, k).IsZero())
                 continue;
-            const Coefficient factor = DividedBy(at(i, k), at(k, k), 0);
+            const Coefficient factor = FactorOf(at(i, k), at(k, k), 0);
             factors.Lower[i * n + k] = factor;
             at(i, k) = {};
             for (std::size_t j = k + 1; j < n; ++j)
-                at(i, j) = Minus(at(i, j), Times(factor, at(k, j), 0), 0);
-            b[i] = Minus(b[i], Times(factor, b[k], 0), 0);
+                at(i, j) = MinusProduct(at(i, j), factor, at(k, j), 0);
+            b[i] = MinusProduct(b[i], factor, b[k], 0);
         }
     }
     std::vector<Coefficient> x(n);
     for (std::size_t k = n; k-- > 0;) {
         Coefficient rest = b[k];
         for (std::size_t j = k + 1; j < n; ++j)
-            rest = Minus(rest, Times(at(k, j), x[j], 0), 0);
-        x[k] = Quotient(rest, at(k, k), 0);
+            rest = MinusProduct(rest, at(k, j), x[j], 0);
+        x[k] = Quotient(rest, at(k, k), 0).Completed();
     }
     for (const Coefficient& value : x)
         result.X.push_back(ValueOf(value));

@@ -34,8 +34,9 @@ struct Elimination {
 };
 
 // Gaussian elimination with partial pivoting (the largest magnitude in the column), then back
-// substitution, every step one of the calculator's operations: a 1×1 system gives exactly
-// b / a. Throws SolveStop when a step fails or faults.
+// substitution, every step one of the calculator's operations, the factors and the products
+// that are only summed in component form: a 1×1 system gives exactly b / a. Throws SolveStop
+// when a step fails or faults.
 Elimination Eliminate(const ComplexSystem& system);
 
 }  // namespace phasomat::calc

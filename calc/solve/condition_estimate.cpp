@@ -7,14 +7,29 @@
 #include <limits>
 #include <vector>
 
-#include "core/extended_to_double.h"
+#include "core/extended_bits.h"
 
 namespace phasomat::calc {
 namespace {
 
 using Complex = std::complex<double>;
 
-// Every entry divided by the same power of ten, so that values far outside the double range
+// The power of two of the leading bit, the least normal one for a subnormal number or zero.
+int BinaryExponent(const ExtendedBits& bits) {
+    return std::max(bits.signAndExponent & 0x7fff, 1) - 16383;
+}
+
+// x / 2^shift as a double, read from the value's bits: the same on every back end, and cheap,
+// since only the order of magnitude of the condition matters.
+double ScaledDouble(Extended x, int shift) {
+    const ExtendedBits bits = BitsOf(x);
+    // The significand has 63 places after its point.
+    const double magnitude =
+        std::ldexp(static_cast<double>(bits.significand), BinaryExponent(bits) - 63 - shift);
+    return (bits.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
+}
+
+// Every entry divided by the same power of two, so that values far outside the double range
 // keep their proportions.
 class Scaled {
 public:
@@ -22,7 +37,7 @@ public:
         Extended largest = 0;
         for (const Coefficient& c : system.A)
             largest = std::max(largest, MagnitudeOf(c));
-        shift_ = DecimalExponent(largest);
+        shift_ = BinaryExponent(BitsOf(largest));
     }
     Complex operator()(const Coefficient& c, bool scaled = true) const {
         if (c.IsZero())
@@ -30,7 +45,7 @@ public:
         const Phasor value = ValueOf(c);
         const Phasor::ComponentPair parts = value.Components();
         const int shift = scaled ? shift_ : 0;
-        return {ToDouble(parts.Re, shift), ToDouble(parts.Im, shift)};
+        return {ScaledDouble(parts.Re, shift), ScaledDouble(parts.Im, shift)};
     }
 
 private:

@@ -33,8 +33,10 @@ void WriteSolveOutcome(const SolveOutcome& outcome, const NumberStyle& style, Ta
     if (line.State != LineState::Valid)
         return;
     for (std::size_t k = 0; k < outcome.Values.size(); ++k) {
-        TapeLine written;
-        WriteOutcome({LineState::Valid, outcome.Values[k], {}, false}, style, written);
+        // The line's own texts are those of the first unknown already.
+        TapeLine written = k == 0 ? line : TapeLine{};
+        if (k > 0)
+            WriteOutcome({LineState::Valid, outcome.Values[k], {}, false}, style, written);
         if (written.State != LineState::Valid) {
             line.Solved.clear();
             return WriteOutcome({LineState::Refused, {}, {written.Message, 0}, false}, style, line);

@@ -100,6 +100,7 @@ private slots:
     void copyWithAllDigitsAndHoverShowTheWholeValue();
     void pastedLineBreakIsDroppedAndCtrlZUndoesTypingFirst();
     void refusalFarRightShowsItsReasonInSight();
+    void solveLineShowsEachUnknownAndPassesOnTheChosenOne();
 };
 
 // The tape is made on first use; Ctrl+T shows it and puts the keys in its input line.
@@ -435,6 +436,62 @@ void TapeWindowTest::refusalFarRightShowsItsReasonInSight() {
         QCOMPARE(window.Tape().Dock()->width(), dockWidth);
         QCOMPARE(window.Lines()->model()->rowCount(), 0);
     }
+}
+
+// Each unknown in a row of the result cells, heard and stored under its name; Alt+Down and
+// Alt+Up choose the one that Ctrl+1, Ctrl+2 and Ctrl+C pass on, marked while the line is
+// selected.
+void TapeWindowTest::solveLineShowsEachUnknownAndPassesOnTheChosenOne() {
+    const QStringList mesh = {"Z1 = 10 + j5", "Z2 = -j8", "Z3 = 4 + j3", "U = 230∠0",
+                              "löse((Z1 + Z2)·I1 − Z2·I2 = U; −Z2·I1 + (Z2 + Z3)·I2 = 0)"};
+    TapeWindow window;
+    window.Open();
+    for (const QString& line : mesh) {
+        window.Enter(line);
+    }
+    const phasomat::calc::Tape tape = FreshTape(mesh);
+    const phasomat::calc::TapeLine& fresh = tape.Lines().back();
+    QCOMPARE(fresh.Solved.size(), std::size_t{2});
+    const auto rows = [&](bool exponential, int marked) {
+        QStringList shown;
+        for (int k = 0; k < 2; ++k) {
+            const phasomat::calc::SolvedValue& value = fresh.Solved[k];
+            shown << QString::fromStdString(
+                         value.Name + " = " +
+                         (exponential ? value.ExponentialText : value.ComponentText)) +
+                         (k == marked ? "  ◂" : "");
+        }
+        return shown.join('\n');
+    };
+    QCOMPARE(window.Cell(4, TapeModel::Components), rows(false, 0));
+    QCOMPARE(window.Cell(4, TapeModel::Exponential), rows(true, 0));
+    QVERIFY(window.Cell(4, TapeModel::Components).startsWith("I1 = 13,019975 −j 3,851254"));
+    const QString heard = window.CellRole(4, TapeModel::Input, Qt::AccessibleTextRole).toString();
+    QVERIFY2(heard.contains("Gelöst: I1 gleich 13,0") && heard.contains(". I2 gleich 9,6"),
+             qPrintable(heard));
+
+    window.PressKeys(Qt::CTRL | Qt::Key_M);
+    const QStringList stored = window.driver.ListLines();
+    QCOMPARE(stored.size(), 2);
+    QVERIFY2(stored[0].endsWith("//...I1") && stored[1].endsWith("//...I2"),
+             qPrintable(stored.join(" | ")));
+
+    window.SelectLine(4);
+    window.PressKeys(Qt::ALT | Qt::Key_Down);
+    QCOMPARE(window.Cell(4, TapeModel::Components), rows(false, 1));
+    window.PressKeys(Qt::CTRL | Qt::Key_1);
+    QVERIFY2(window.driver.Text("RealImag_txt1").startsWith("9,696558 +j -13,919252"),
+             qPrintable(window.driver.Text("RealImag_txt1")));
+    window.PressKeys(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QApplication::clipboard()->text(), "9,696558 −j 13,919252");
+    window.PressKeys(Qt::ALT | Qt::Key_Up);
+    window.PressKeys(Qt::CTRL | Qt::Key_2);
+    QVERIFY2(window.driver.Text("RealImag_txt2").startsWith("13,019975 +j -3,851254"),
+             qPrintable(window.driver.Text("RealImag_txt2")));
+    // Another line selected: no mark.
+    window.SelectLine(3);
+    QCOMPARE(window.Cell(4, TapeModel::Components), rows(false, -1));
+    QVERIFY(window.driver.Errors().isEmpty());
 }
 
 QTEST_MAIN(TapeWindowTest)

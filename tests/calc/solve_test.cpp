@@ -161,6 +161,20 @@ TEST(Solve, AnUnknownIsANameLikeAnyOther) {
     EXPECT_EQ(ShownText(*refusal), "'b' wird erst in Zeile 2 festgelegt (Spalte 8)");
 }
 
+// A later line naming it again takes the name once its first line is replaced: no unknown.
+TEST(Solve, ReplacingTheLineOfANameDefinedAgainBelowRefusesTheInput) {
+    Tape tape;
+    tape.Load({"I = 2", "x = 3", "I = 5"});
+    const std::optional<InputRefusal> refusal = tape.Replace(0, "löse(2·I = 4)");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(ShownText(*refusal), "'I' wird erst in Zeile 3 festgelegt (Spalte 8)");
+    EXPECT_EQ(tape.Lines()[0].Input, "I = 2");
+    // Without the later line the name is the solve line's unknown.
+    ASSERT_FALSE(tape.Replace(2, "x + 1"));
+    ASSERT_FALSE(tape.Replace(0, "löse(2·I = 4)"));
+    EXPECT_EQ(Solutions(tape.Lines()[0]), "I = 2,0 +j 0,0; ");
+}
+
 TEST(Solve, TheKeptTapeBringsSolveLinesBack) {
     const Tape tape = TapeOf(kMesh);
     const SavedTapeReading reading = ReadSavedTape(WriteSavedTape(tape));
