@@ -76,24 +76,23 @@ ComplexSystem SystemOf(const ParsedLine& line, const std::vector<std::string>& u
                     false};
 }
 
-// Each equation with the values put in, as a line would evaluate it.
-void Substitute(const ParsedLine& line, const NameResolver& names, SolveOutcome& outcome) {
-    const NameResolver withValues = [&](std::string_view name) {
-        const auto at = std::ranges::find(outcome.Names, name);
-        if (at == outcome.Names.end())
-            return names(name);
-        return NameValue{
-            &outcome.Values[static_cast<std::size_t>(at - outcome.Names.begin())], {}, false};
-    };
-    for (std::size_t i = 0; i < line.Equations.size(); ++i) {
-        const Evaluation left = Evaluate(line.Equations[i].Left, withValues);
-        const Evaluation right = Evaluate(line.Equations[i].Right, withValues);
-        if (left.State != LineState::Valid || right.State != LineState::Valid)
-            continue;
-        const PhasorResult rest = Compute(BinaryOperation::Difference, left.Value, right.Value);
-        if (rest.IsValid() && Abs(rest.Value.Betrag()) > outcome.LargestResidual) {
-            outcome.LargestResidual = Abs(rest.Value.Betrag());
-            outcome.ResidualEquation = i;
+// Each equation with the values put in: the rest b - A·x of its row, in the elimination's own
+// steps. A rest whose steps fault is no measure and is left out.
+void Substitute(const ComplexSystem& system, SolveOutcome& outcome) {
+    std::vector<Coefficient> x;
+    for (const Phasor& value : outcome.Values)
+        x.push_back(Coefficient::Of(value).WithComponents());
+    for (std::size_t i = 0; i < system.Size; ++i) {
+        try {
+            Coefficient rest = system.B[i];
+            for (std::size_t k = 0; k < system.Size; ++k)
+                rest = MinusProduct(rest, system.At(i, k), x[k], 0);
+            const Extended size = MagnitudeOf(rest);
+            if (size > outcome.LargestResidual) {
+                outcome.LargestResidual = size;
+                outcome.ResidualEquation = i;
+            }
+        } catch (const SolveStop&) {
         }
     }
 }
@@ -118,7 +117,7 @@ SolveOutcome SolveLine(const ParsedLine& line, const std::vector<std::string>& u
         if (outcome.SureDigits == 0)
             NoUniqueSolution(system, line);
         outcome.Values = std::move(elimination.X);
-        Substitute(line, names, outcome);
+        Substitute(system, outcome);
     } catch (const SolveStop& stop) {
         outcome.State = stop.State;
         outcome.Problem = stop.Problem;

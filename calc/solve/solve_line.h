@@ -21,7 +21,7 @@ struct SolveOutcome {
     InputRefusal Problem;            // when Refused
     bool RefusesInput = false;       // the typed line is not taken
     int SureDigits = 19;
-    Extended LargestResidual = 0;  // |left - right| with the values put in
+    Extended LargestResidual = 0;  // |b - A·x| of an equation, the values put in
     std::size_t ResidualEquation = 0;
 };
 
