@@ -50,8 +50,10 @@ protected:
 private:
     // The selected line, or with the focus in the input line the last one.
     std::optional<int> LineInHand() const;
+    // The line in hand, brought up to date when it waits to be recalculated.
+    std::optional<int> SettledLineInHand();
     // A line with a value, for the keys that pass it on.
-    const phasomat::calc::TapeLine* ValueInHand() const;
+    const phasomat::calc::TapeLine* ValueInHand();
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void ShowRefusal(const QString& input, const phasomat::calc::InputRefusal& refusal);
     void ShowEditing();
