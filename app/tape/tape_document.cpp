@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/persistence/tape_store.h"
 
@@ -21,6 +22,7 @@ constexpr qint64 kShowingShare = 4;
 
 TapeDocument::TapeDocument(phasomat::calc::TapeContext context, TapeStore* store, QObject* parent)
     : QObject(parent), tape_(std::move(context)), store_(store) {
+    tape_.RecalculateInSteps(true);
     if (store_) {
         std::vector<std::string> inputs = store_->Open();
         tape_.StartLoad(inputs);
@@ -29,26 +31,50 @@ TapeDocument::TapeDocument(phasomat::calc::TapeContext context, TapeStore* store
     }
 }
 
-void TapeDocument::EvaluateSlice() {
-    if (!tape_.Loading()) {
-        return;  // an edit evaluated the rest
+void TapeDocument::Continue() {
+    if (!Busy()) {
+        return;
     }
     QElapsedTimer slice;
     slice.start();
     do {
         tape_.ContinueLoad(1);
-    } while (tape_.Loading() && !slice.hasExpired(kSliceMilliseconds));
+    } while (Busy() && !slice.hasExpired(kSliceMilliseconds));
     evaluatedFor_ += slice.elapsed();
+}
+
+void TapeDocument::ContinueLater() {
+    if (Busy() && !sliceQueued_) {
+        sliceQueued_ = true;
+        QTimer::singleShot(0, this, &TapeDocument::EvaluateSlice);
+    }
+}
+
+void TapeDocument::EvaluateSlice() {
+    sliceQueued_ = false;
+    if (!Busy()) {
+        return;  // an edit evaluated the rest
+    }
+    resultsToShow_ = resultsToShow_ || tape_.Recalculating();
+    Continue();
     // The window lays out the lines shown last and answers events between the slices.
     const qint64 interval = std::max(kShownEveryMilliseconds, kShowingShare * betweenSlices_);
-    if (!tape_.Loading() || !sinceShown_.isValid() || sinceShown_.hasExpired(interval)) {
+    if (!Busy() || !sinceShown_.isValid() || sinceShown_.hasExpired(interval)) {
         betweenSlices_ = sinceShown_.isValid() ? sinceShown_.elapsed() - evaluatedFor_ : 0;
         evaluatedFor_ = 0;
         sinceShown_.start();
         emit LinesEvaluated();
+        if (std::exchange(resultsToShow_, false)) {
+            emit ResultsChanged();
+        }
     }
-    if (tape_.Loading()) {
-        QTimer::singleShot(0, this, &TapeDocument::EvaluateSlice);
+    ContinueLater();
+}
+
+void TapeDocument::FinishThrough(int row) {
+    if (tape_.Recalculating() && row >= Recalculated()) {
+        tape_.FinishThrough(static_cast<std::size_t>(row));
+        emit ResultsChanged();
     }
 }
 
@@ -96,11 +122,15 @@ void TapeDocument::Redo() {
 void TapeDocument::SetContext(phasomat::calc::TapeContext context) {
     // The inputs are as they were: nothing to save.
     if (tape_.SetContext(std::move(context))) {
+        Continue();
         emit ResultsChanged();
+        ContinueLater();
     }
 }
 
 void TapeDocument::Commit() {
+    // The lines a short change recalculates are shown with it.
+    Continue();
     if (store_) {
         if (const std::optional<std::vector<std::string>> inputs = store_->Save(tape_)) {
             // Another window saved the tape meanwhile; see TapeStore::Save.
@@ -109,4 +139,5 @@ void TapeDocument::Commit() {
         }
     }
     emit Changed();
+    ContinueLater();
 }

@@ -41,6 +41,14 @@ public:
     // again, and ResultsChanged tells of it.
     void SetContext(phasomat::calc::TapeContext context);
 
+    // Lines whose inputs or window values changed are recalculated in slices too, after the
+    // first one done at once: until then they keep their outcomes, and ResultsChanged tells
+    // of the lines recalculated a few times a second. What passes a line's value on brings
+    // it up to date first (FinishThrough); the saved inputs are always the lines' own.
+    bool Recalculating() const { return tape_.Recalculating(); }
+    int Recalculated() const { return static_cast<int>(tape_.Recalculated()); }
+    void FinishThrough(int row);
+
     // Up and Down in the input line.
     phasomat::calc::InputHistory& History() { return history_; }
 
@@ -54,6 +62,11 @@ private:
     // After every change of the lines: shown and saved.
     void Commit();
     void EvaluateSlice();
+    bool Busy() const { return tape_.Loading() || tape_.Recalculating(); }
+    // Evaluates for one slice's time, at least one step.
+    void Continue();
+    // The rest in slices between the window's events.
+    void ContinueLater();
 
     phasomat::calc::Tape tape_;
     phasomat::calc::InputHistory history_;
@@ -63,4 +76,6 @@ private:
     QElapsedTimer sinceShown_;
     qint64 evaluatedFor_ = 0;
     qint64 betweenSlices_ = 0;
+    bool sliceQueued_ = false;
+    bool resultsToShow_ = false;
 };

@@ -5,6 +5,7 @@ TapeLoadProgress::TapeLoadProgress(const TapeDocument& document, TapePanel& pane
     : QObject(&panel), document_(document), panel_(panel) {
     connect(&document_, &TapeDocument::LinesEvaluated, this, &TapeLoadProgress::Show);
     connect(&document_, &TapeDocument::Changed, this, &TapeLoadProgress::Show);
+    connect(&document_, &TapeDocument::ResultsChanged, this, &TapeLoadProgress::Show);
     Show();
 }
 
@@ -17,6 +18,16 @@ void TapeLoadProgress::Show() {
                                       .arg(document_.Tape().Lines().size()));
         panel_.Message()->show();
         shown_ = true;
+    } else if (document_.Recalculating()) {
+        panel_.Message()->setText(
+            QStringLiteral("Rechenstreifen wird neu berechnet … %1 von %2 Zeilen")
+                .arg(document_.Recalculated())
+                .arg(document_.LineCount()));
+        panel_.Message()->show();
+        recalculationShown_ = true;
+    } else if (recalculationShown_) {
+        recalculationShown_ = false;
+        panel_.Message()->hide();
     } else if (shown_) {
         shown_ = false;
         panel_.Message()->hide();

@@ -16,6 +16,7 @@
 #include "app/tape/solved_line_texts.h"
 #include "app/tape/tape_input_delegate.h"
 #include "app/tape/tape_line_texts.h"
+#include "app/tape/tape_row_heights.h"
 #include "app/tape/tape_text_export.h"
 #include "app/widgets/colours.h"
 
@@ -151,8 +152,7 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
         FitColumns();
     });
     view_->setItemDelegateForColumn(TapeModel::Input, new TapeInputDelegate(view_));
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->verticalHeader()->setResizeContentsPrecision(kMeasuredLines);
+    new TapeRowHeights(*view_);
 
     input_->setObjectName("Rechenstreifen_Eingabe");
     input_->setAccessibleName("Rechenstreifen-Eingabe");
@@ -200,6 +200,13 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
         }
     });
     connect(model_, &QAbstractItemModel::dataChanged, this, &TapePanel::FitColumns);
+    // The diagram shows the line in hand with its new result.
+    connect(&document_, &TapeDocument::ResultsChanged, this, [this] {
+        const QModelIndex current = view_->selectionModel()->currentIndex();
+        if (current.isValid()) {
+            link_.ShowInDiagram(&document_.Line(current.row()));
+        }
+    });
     view_->scrollToBottom();
 }
 
@@ -299,8 +306,16 @@ std::optional<int> TapePanel::LineInHand() const {
     return current.row();
 }
 
-const TapeLine* TapePanel::ValueInHand() const {
+std::optional<int> TapePanel::SettledLineInHand() {
     const std::optional<int> row = LineInHand();
+    if (row) {
+        document_.FinishThrough(*row);
+    }
+    return row;
+}
+
+const TapeLine* TapePanel::ValueInHand() {
+    const std::optional<int> row = SettledLineInHand();
     if (!row || document_.Line(*row).State != LineState::Valid) {
         return nullptr;
     }
@@ -357,7 +372,7 @@ void TapePanel::SendToMemoryList() {
 
 // As the result field shows it: "Fehler!" too.
 void TapePanel::CopyResult() {
-    const std::optional<int> row = LineInHand();
+    const std::optional<int> row = SettledLineInHand();
     if (row && document_.Line(*row).State != LineState::Refused) {
         QApplication::clipboard()->setText(Text(Chosen(*row).ComponentText));
     }
@@ -403,6 +418,7 @@ void TapePanel::RemoveLine() {
 }
 
 void TapePanel::ExportText() {
+    document_.FinishThrough(document_.LineCount() - 1);
     ExportTapeText(this, document_.Tape(), messages_);
 }
 
@@ -494,7 +510,8 @@ bool TapePanel::HandleKey(QObject* watched, const QKeyEvent& key) {
 
 void TapePanel::contextMenuEvent(QContextMenuEvent* event) {
     const std::optional<int> row = LineInHand();
-    const bool value = ValueInHand() != nullptr;
+    // As the line shows it now: the keys bring it up to date before they pass it on.
+    const bool value = row && document_.Line(*row).State == LineState::Valid;
     QMenu menu(this);
     connect(MenuEntry(menu, "Zeile ändern", Qt::Key_Return, row.has_value()), &QAction::triggered,
             this, [this, row] { EditLine(*row); });

@@ -50,8 +50,10 @@ protected:
 private:
     // The selected line, or with the focus in the input line the last one.
     std::optional<int> LineInHand() const;
+    // The line in hand, brought up to date when it waits to be recalculated.
+    std::optional<int> SettledLineInHand();
     // A line with a value, for the keys that pass it on.
-    const phasomat::calc::TapeLine* ValueInHand() const;
+    const phasomat::calc::TapeLine* ValueInHand();
     // What the keys pass on of line `row`: a solve line's chosen unknown, else the line.
     phasomat::calc::TapeLine Chosen(int row) const;
     // Alt+Up and Alt+Down, or a click on a row of a solve line's results: the unknown in hand.

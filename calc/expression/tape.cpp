@@ -142,6 +142,22 @@ std::size_t Tape::Evaluated() const {
     return engine_->Evaluated();
 }
 
+void Tape::RecalculateInSteps(bool inSteps) {
+    engine_->RecalculateInSteps(inSteps);
+}
+
+bool Tape::Recalculating() const {
+    return engine_->Recalculating();
+}
+
+std::size_t Tape::Recalculated() const {
+    return engine_->Recalculated();
+}
+
+void Tape::FinishThrough(std::size_t line) {
+    engine_->FinishBefore(line + 1);
+}
+
 std::vector<std::string> Tape::Inputs() const {
     std::vector<std::string> inputs;
     inputs.reserve(Lines().size());

@@ -104,6 +104,16 @@ public:
     // The lines as read and evaluated, for recalculating some of them elsewhere.
     const TapeEngine& Engine() const { return *engine_; }
 
+    // Recalculated in steps, an edit or a new window value evaluates the edited line at once
+    // and leaves the later lines that read what changed to ContinueLoad, which takes them
+    // before the rest of a load: the lines before Recalculated() are up to date, the others
+    // keep their outcomes until reached. Undo, redo and every edit first bring the lines
+    // before theirs up to date; FinishThrough does so for a line's value passed on.
+    void RecalculateInSteps(bool inSteps);
+    bool Recalculating() const;
+    std::size_t Recalculated() const;
+    void FinishThrough(std::size_t line);
+
 private:
     struct History;
     void Record(TapeEdit edit);

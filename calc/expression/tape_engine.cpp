@@ -2,6 +2,7 @@
 #include "calc/expression/tape_engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "calc/expression/built_in_names.h"
@@ -103,14 +104,16 @@ bool TapeEngine::SetContext(TapeContext context) {
         Recalculate(0);
         return Evaluated() > 0;
     }
+    // Lines not yet evaluated are evaluated with the new values when they come.
     ChangedNames changed;
-    for (const Reading& reading : readings_) {
-        for (const std::string& name : reading.Names) {
+    for (std::size_t i = 0; i < Evaluated(); ++i) {
+        for (const std::string& name : readings_[i].Names) {
             if (!changed.contains(name) && WindowValueChanged(name, before))
                 changed.insert(name);
         }
     }
-    return !changed.empty() && RecalculateReaders(0, std::move(changed), false);
+    RecalculateReaders(0, changed, false);
+    return !changed.empty();
 }
 
 bool TapeEngine::WindowValueChanged(std::string_view name, const TapeContext& before) const {
@@ -169,7 +172,7 @@ TapeEngine::Reading TapeEngine::Parse(std::string_view input) const {
 
 std::optional<InputRefusal> TapeEngine::Put(std::size_t index, std::string_view input,
                                             bool insert) {
-    FinishLoad();
+    FinishBefore(index);
     if (insert && lines_.size() >= kMaxTapeLines)
         return InputRefusal{
             "Der Rechenstreifen ist mit " + std::to_string(kMaxTapeLines) + " Zeilen voll", 0};
@@ -281,13 +284,15 @@ std::vector<std::string> TapeEngine::DefinedNames(std::size_t index) const {
 }
 
 void TapeEngine::Set(std::size_t index, std::string input) {
-    FinishLoad();
+    FinishBefore(index);
     Reading reading = Read(input);
     Adopt(index, std::move(input), std::move(reading), false);
 }
 
 void TapeEngine::Insert(std::size_t index, std::string input) {
-    FinishLoad();
+    FinishBefore(index);
+    // Every line after it is evaluated again: what was due there is part of that.
+    due_.Clear();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), TapeLine{});
     readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(index), Reading{});
     Reading reading = Read(input);
@@ -295,7 +300,8 @@ void TapeEngine::Insert(std::size_t index, std::string input) {
 }
 
 void TapeEngine::Erase(std::size_t index) {
-    FinishLoad();
+    FinishBefore(index);
+    due_.Clear();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(index));
     IndexNames();
@@ -309,6 +315,7 @@ void TapeEngine::Load(const std::vector<std::string>& inputs) {
 }
 
 void TapeEngine::StartLoad(const std::vector<std::string>& inputs) {
+    due_.Clear();
     const std::size_t count = std::min(inputs.size(), kMaxTapeLines);
     lines_.assign(count, TapeLine{});
     readings_.assign(count, Reading{});
@@ -321,8 +328,11 @@ void TapeEngine::StartLoad(const std::vector<std::string>& inputs) {
 // A line may read a name that only a later line defines, which its message names: every name
 // is known before the first line is evaluated.
 void TapeEngine::ContinueLoad(std::size_t steps) {
-    for (; steps > 0 && unevaluated_ > 0; --steps) {
-        if (unnamed_ > 0) {
+    for (; steps > 0 && (Recalculating() || unevaluated_ > 0); --steps) {
+        // A line evaluated now reads the lines before it as they are to be.
+        if (Recalculating()) {
+            RecalculateNext();
+        } else if (unnamed_ > 0) {
             const std::size_t i = lines_.size() - unnamed_--;
             readings_[i] = Parse(lines_[i].Input);
             if (readings_[i].Parsed)
@@ -338,7 +348,37 @@ void TapeEngine::ContinueLoad(std::size_t steps) {
 }
 
 void TapeEngine::FinishLoad() {
-    ContinueLoad(unnamed_ + unevaluated_);
+    ContinueLoad(std::numeric_limits<std::size_t>::max());
+}
+
+void TapeEngine::FinishBefore(std::size_t line) {
+    if (unevaluated_ > 0)
+        return FinishLoad();
+    while (Recalculating() && due_.Next() < line)
+        RecalculateNext();
+}
+
+void TapeEngine::RecalculateUnlessInSteps() {
+    while (!inSteps_ && Recalculating())
+        RecalculateNext();
+}
+
+void TapeEngine::RecalculateNext() {
+    const std::size_t end = Evaluated();
+    for (; Recalculating(); due_.Advance(end)) {
+        const std::size_t i = due_.Next();
+        if (!due_.NextIsDue(lines_[i].Name, readings_[i].Names))
+            continue;
+        const bool changed = RecalculateLine(i);
+        due_.Advance(end);
+        if (changed && i + 1 < end) {
+            for (const std::string& name : DefinedNames(i))
+                due_.NameChanged(name, i + 1);
+            if (std::ranges::find(readings_[i + 1].Names, "ans") != readings_[i + 1].Names.end())
+                due_.Mark(i + 1);
+        }
+        return;
+    }
 }
 
 const ParsedLine* TapeEngine::Parsed(std::size_t index) const {
@@ -380,6 +420,7 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
     } else {
         changed = RecalculateLine(index);
     }
+    due_.Evaluated(index, Evaluated());
     const std::vector<std::string> newNames = DefinedNames(index);
     if (linesMoved || oldNames != newNames)
         RecalculateEarlierRefusals(index);
@@ -391,7 +432,7 @@ void TapeEngine::Adopt(std::size_t index, std::string input, Reading reading, bo
         names.insert(oldNames.begin(), oldNames.end());
         names.insert(newNames.begin(), newNames.end());
     }
-    RecalculateReaders(index + 1, std::move(names), changed);
+    RecalculateReaders(index + 1, names, changed);
 }
 
 void TapeEngine::IndexNames() {
@@ -406,27 +447,23 @@ void TapeEngine::IndexNames() {
     }
 }
 
+// Lines from Evaluated() on are evaluated as the load reaches them.
 void TapeEngine::Recalculate(std::size_t from) {
-    for (std::size_t i = from; i < Evaluated(); ++i)
-        RecalculateLine(i);
+    if (from < Evaluated())
+        due_.MarkFrom(from);
+    RecalculateUnlessInSteps();
 }
 
-bool TapeEngine::RecalculateReaders(std::size_t from, ChangedNames changed, bool previousChanged) {
-    bool any = false;
-    for (std::size_t i = from; i < Evaluated(); ++i) {
-        const std::vector<std::string>& names = readings_[i].Names;
-        const bool reads = changed.contains(lines_[i].Name) ||
-                           std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-                               return name == "ans" ? previousChanged : changed.contains(name);
-                           });
-        previousChanged = reads && RecalculateLine(i);
-        any = any || reads;
-        if (previousChanged && !lines_[i].Name.empty())
-            changed.insert(lines_[i].Name);
-        if (previousChanged && IsSolveLine(i))
-            changed.insert(readings_[i].Unknowns.begin(), readings_[i].Unknowns.end());
+void TapeEngine::RecalculateReaders(std::size_t from, const ChangedNames& changed,
+                                    bool previousChanged) {
+    if (from < Evaluated()) {
+        for (const std::string& name : changed)
+            due_.NameChanged(name, from);
+        if (previousChanged &&
+            std::ranges::find(readings_[from].Names, "ans") != readings_[from].Names.end())
+            due_.Mark(from);
     }
-    return any;
+    RecalculateUnlessInSteps();
 }
 
 // A line before `index` reads only lines before it, so its value stays; a refusal of one may

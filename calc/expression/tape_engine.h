@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/expression/evaluator.h"
+#include "calc/expression/recalculation_queue.h"
 #include "calc/expression/tape.h"
 #include "calc/solve/solve_line.h"
 
@@ -55,6 +56,17 @@ public:
     std::optional<std::size_t> DefinitionOf(std::string_view name) const;
     NameValue Resolve(std::string_view name, std::size_t line) const;
 
+    // Recalculated in steps, an edit or a new window value evaluates the edited line alone and
+    // leaves the lines that read what changed to ContinueLoad, which takes them before the
+    // rest of a load; until then they keep their outcomes. An edit first brings the lines
+    // before it up to date.
+    void RecalculateInSteps(bool inSteps) { inSteps_ = inSteps; }
+    bool Recalculating() const { return !due_.Empty(); }
+    // The lines before this one are up to date.
+    std::size_t Recalculated() const { return due_.Empty() ? Evaluated() : due_.Next(); }
+    // Brings the lines before `line` up to date, or with a load still going every line.
+    void FinishBefore(std::size_t line);
+
 private:
     struct Reading {
         std::optional<ParsedLine> Parsed;
@@ -72,6 +84,11 @@ private:
     // Computes the constant parts of a line read by Parse, once.
     static void Fold(Reading& reading);
     void FinishLoad();
+    // The next line due to be recalculated, if any; the names it defines are due to its
+    // readers when its outcome changes.
+    void RecalculateNext();
+    // Without steps, what was marked due is done at once.
+    void RecalculateUnlessInSteps();
     // Takes the input into line `index` and recalculates what follows: every later line when
     // `linesMoved` (an insertion), else the lines that read what changed. `outcome`, or a solve
     // line's `solved`, is the line's own evaluation when it is known already.
@@ -84,7 +101,7 @@ private:
     // Evaluates the lines from `from` on that read a name in `changed` or, by ans, a line just
     // evaluated to a new outcome; the names of lines whose outcome changes join `changed`.
     // `previousChanged` says that the line before `from` changed.
-    bool RecalculateReaders(std::size_t from, ChangedNames changed, bool previousChanged);
+    void RecalculateReaders(std::size_t from, const ChangedNames& changed, bool previousChanged);
     // Lines before an edited, added or deleted line: their refusals read again.
     void RecalculateEarlierRefusals(std::size_t index);
     // Evaluates line `index`; true when its outcome differs from the one before.
@@ -112,6 +129,8 @@ private:
     // evaluated.
     std::size_t unnamed_ = 0;
     std::size_t unevaluated_ = 0;
+    RecalculationQueue due_;
+    bool inSteps_ = false;
 };
 
 }  // namespace phasomat::calc

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,101 @@ TEST_F(TapeLoading, AnEditBetweenStepsActsOnTheWholeTape) {
         EXPECT_FALSE(stepped.Loading());
         EXPECT_EQ(Described(stepped, stepped.Lines().size()),
                   Described(whole, whole.Lines().size()));
+    }
+}
+
+// Recalculated in steps, a new window value leaves the lines that read it as they were until
+// the steps reach them.
+TEST_F(TapeLoading, ANewWindowValueInStepsKeepsTheOldOutcomesUntilReached) {
+    Tape tape(Context());
+    tape.RecalculateInSteps(true);
+    tape.Load(kSaved);
+    const std::vector<std::string> before = Described(tape, kSaved.size());
+    state_.Operand1 = {0, 1, 1, 90};
+    EXPECT_TRUE(tape.SetContext(Context()));
+    ASSERT_TRUE(tape.Recalculating());
+    EXPECT_EQ(Described(tape, kSaved.size()), before);
+    // One step: "C = ans * op1", the first line that reads it; the solve line and its reader
+    // wait.
+    tape.ContinueLoad(1);
+    const std::vector<std::string> after = WholeLoad(Context());
+    EXPECT_EQ(Described(tape, 4), std::vector<std::string>(after.begin(), after.begin() + 4));
+    EXPECT_EQ(Described(tape.Lines()[17]), before[17]);
+    EXPECT_NE(before[17], after[17]);
+    tape.ContinueLoad(kSaved.size());
+    EXPECT_FALSE(tape.Recalculating());
+    EXPECT_EQ(Described(tape, kSaved.size()), WholeLoad(Context()));
+}
+
+// Whatever comes between the steps, a load going on, new window values, edits, undo, a line's
+// value asked for, the lines before Recalculated() are those of a fresh tape of the same
+// inputs, and once the steps are done every line is.
+TEST_F(TapeLoading, ChangesBetweenRecalculationStepsGiveAFreshTape) {
+    const std::vector<std::string> typed = {"B = op1 + 1",  "A = op2 ∥ B", "ans * erg",
+                                            "K = M1 / op1", "1 / 0",       "F = op2"};
+    const auto fresh = [&](const Tape& tape) {
+        Tape whole(Context());
+        whole.Load(tape.Inputs());
+        return Described(whole, whole.Lines().size());
+    };
+    std::mt19937 random(0x5374'6570);
+    const auto small = [&](unsigned below) { return static_cast<int>(random() % below); };
+    for (int round = 0; round < 20; ++round) {
+        InitialiseOnWindowCreation(state_);
+        Tape tape(Context());
+        tape.RecalculateInSteps(true);
+        tape.StartLoad(kSaved);
+        for (int step = 0; step < 60; ++step) {
+            const std::size_t line = random() % tape.Lines().size();
+            switch (random() % 10) {
+                case 0:
+                    state_.Operand1 = Phasor::FromComponents(small(3), 1).Completed();
+                    break;
+                case 1:
+                    state_.Operand2 = Phasor::FromComponents(1, small(3)).Completed();
+                    break;
+                case 2:
+                    state_.ResultValue = Phasor::FromComponents(small(2), 2).Completed();
+                    state_.CalcFailed = random() % 4 == 0;
+                    break;
+                case 3:
+                    state_.Memory.Replace(
+                        {MemoryRecord{Phasor::FromComponents(small(3), 0).Completed(), "", ""}});
+                    break;
+                case 4:
+                    state_.DisplayMode = small(3);
+                    break;
+                case 5:
+                    tape.Replace(line, typed[random() % typed.size()]);
+                    break;
+                case 6:
+                    random() % 2 ? tape.Append(typed[random() % typed.size()])
+                                 : (tape.Undo(), std::optional<InputRefusal>());
+                    break;
+                case 7:
+                    if (tape.Lines().size() > 1)
+                        tape.Remove(line);
+                    break;
+                case 8:
+                    if (line < tape.Evaluated()) {
+                        tape.FinishThrough(line);
+                        ASSERT_GT(tape.Recalculated(), line);
+                    }
+                    break;
+                default:
+                    tape.ContinueLoad(1 + random() % 4);
+                    break;
+            }
+            tape.SetContext(Context());
+            const std::size_t done = std::min(tape.Recalculated(), tape.Evaluated());
+            const std::vector<std::string> whole = fresh(tape);
+            ASSERT_EQ(Described(tape, done),
+                      std::vector<std::string>(whole.begin(), whole.begin() + done))
+                << "round " << round << ", step " << step;
+        }
+        tape.ContinueLoad(std::numeric_limits<std::size_t>::max());
+        EXPECT_FALSE(tape.Recalculating() || tape.Loading());
+        EXPECT_EQ(Described(tape, tape.Lines().size()), fresh(tape)) << "round " << round;
     }
 }
 
