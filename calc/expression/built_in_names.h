@@ -109,9 +109,13 @@ inline std::optional<std::size_t> MemoryLineNumber(std::string_view name) {
 
 // The entry for `name`, or none for a name no built-in uses.
 inline const BuiltInName* FindBuiltIn(std::string_view name) {
+    if (name.empty())
+        return nullptr;
+    // Every name of every line passes here: the first letter decides most entries at once.
     for (const BuiltInName& entry : kBuiltInNames) {
-        const bool named = entry.Stands == Meaning::MemoryLine ? MemoryLineNumber(name).has_value()
-                                                               : entry.Spelling == name;
+        const bool named = entry.Stands == Meaning::MemoryLine
+                               ? MemoryLineNumber(name).has_value()
+                               : entry.Spelling.front() == name.front() && entry.Spelling == name;
         if (named)
             return &entry;
     }

@@ -20,11 +20,17 @@ Elimination Eliminate(const ComplexSystem& system) {
     };
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pivot = k;
+        Extended largest = MagnitudeOf(at(k, k));
         for (std::size_t i = k + 1; i < n; ++i) {
-            if (MagnitudeOf(at(i, k)) > MagnitudeOf(at(pivot, k)))
+            if (at(i, k).IsZero())
+                continue;
+            const Extended magnitude = MagnitudeOf(at(i, k));
+            if (magnitude > largest) {
                 pivot = i;
+                largest = magnitude;
+            }
         }
-        if (MagnitudeOf(at(pivot, k)) == 0) {
+        if (largest == 0) {
             result.ZeroPivot = k;
             return result;
         }
