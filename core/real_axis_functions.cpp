@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/real_axis_functions.h"
 
+#include "core/extended_binary128.h"
 #include "core/extended_in_mpfr.h"
 
 namespace phasomat {
@@ -57,16 +58,29 @@ std::optional<Complex> Plain(RealFunction f, Complex z, bool inDomain = true) {
     return WithZero(value.get(), Negative(z.Im));
 }
 
-// The arc functions give degrees directly, rounded once.
-std::optional<Complex> Arc(RealFunction radians, TurnFunction turns, Complex z, AngleUnit unit,
-                           bool negateZero) {
+struct ArcFunction {
+    RealFunction Radians;
+    TurnFunction Turns;
+    std::optional<Extended> (*FastDegrees)(Extended);
+    // arccos(x + j·0) = arccos x - j·0; the others keep the zero's sign.
+    bool NegatesZero;
+};
+
+// In degrees the value is rounded once from the exact angle, by binary128 where that decides
+// it and by MPFR otherwise.
+std::optional<Complex> Arc(const ArcFunction& f, Complex z, AngleUnit unit) {
+    const bool negativeZero = Negative(z.Im) != f.NegatesZero;
+    if (unit == AngleUnit::Degrees) {
+        if (const std::optional<Extended> fast = f.FastDegrees(z.Re); fast && *fast != 0)
+            return Complex{*fast, negativeZero ? -Extended(0) : Extended(0)};
+    }
     Real x(z.Re);
     Real value;
     if (unit == AngleUnit::Degrees)
-        turns(value.get(), x.get(), kFullTurn, MPFR_RNDN);
+        f.Turns(value.get(), x.get(), kFullTurn, MPFR_RNDN);
     else
-        radians(value.get(), x.get(), MPFR_RNDN);
-    return WithZero(value.get(), Negative(z.Im) != negateZero);
+        f.Radians(value.get(), x.get(), MPFR_RNDN);
+    return WithZero(value.get(), negativeZero);
 }
 
 // sin(x + j·0) = sin x + j·cos x·0 and cos(x + j·0) = cos x - j·sin x·0.
@@ -103,13 +117,15 @@ std::optional<Complex> OnRealAxis(ComplexFunction function, Complex z, AngleUnit
         case ComplexFunction::ArcSin:
             if (!WithinOne(z.Re, true))
                 return std::nullopt;
-            return Arc(mpfr_asin, mpfr_asinu, z, unit, false);
+            return Arc({mpfr_asin, mpfr_asinu, backend::binary128::ArcSinInDegrees, false}, z,
+                       unit);
         case ComplexFunction::ArcCos:
             if (!WithinOne(z.Re, true))
                 return std::nullopt;
-            return Arc(mpfr_acos, mpfr_acosu, z, unit, true);
+            return Arc({mpfr_acos, mpfr_acosu, backend::binary128::ArcCosInDegrees, true}, z, unit);
         case ComplexFunction::ArcTan:
-            return Arc(mpfr_atan, mpfr_atanu, z, unit, false);
+            return Arc({mpfr_atan, mpfr_atanu, backend::binary128::ArcTanInDegrees, false}, z,
+                       unit);
         case ComplexFunction::Sinh:
             return Plain(mpfr_sinh, z);
         case ComplexFunction::Cosh: {
