@@ -10,16 +10,15 @@
 #include <mpc.h>
 #include <mpfr.h>
 
+#include "core/extended_in_mpfr.h"
+#include "core/real_axis_functions.h"
+
 namespace phasomat {
 namespace {
 
-constexpr int kBias = 16383;
 constexpr std::uint16_t kSignBit = 0x8000;
-constexpr std::uint16_t kExponentMask = 0x7fff;
-// MPFR's exponents (0.1xxx times 2^e) of the smallest normal value and of the least value
-// beyond the format's range.
-constexpr mpfr_exp_t kNormalFrom = -16381;
-constexpr mpfr_exp_t kBeyondRange = 16385;
+constexpr mpfr_exp_t kNormalFrom = kMpfrNormalFrom;
+constexpr mpfr_exp_t kBeyondRange = kMpfrBeyondRange;
 // The working precision starts a little above the format's and doubles until the rounding is
 // decided; a part still undecided at the last one is a short exact value (sin 30° = 1/2),
 // which no approximation leaves.
@@ -54,40 +53,9 @@ private:
     mpc_t value_;
 };
 
-// Exact, at 64 bits or more.
-void Load(mpfr_ptr out, Extended x) {
-    const std::uint16_t signAndExponent = ExtendedLayout::SignAndExponent(x);
-    const std::uint64_t significand = ExtendedLayout::Significand(x);
-    const bool negative = (signAndExponent & kSignBit) != 0;
-    const int biased = signAndExponent & kExponentMask;
-    if (significand == 0) {
-        mpfr_set_zero(out, negative ? -1 : 1);
-        return;
-    }
-    mpfr_set_uj_2exp(out, significand, (biased == 0 ? 1 : biased) - kBias - 63, MPFR_RNDN);
-    if (negative)
-        mpfr_neg(out, out, MPFR_RNDN);
-}
-
 void Load(Cplx& out, Complex z) {
     Load(out.re(), z.Re);
     Load(out.im(), z.Im);
-}
-
-// A value that fits the format, as an Extended.
-Extended Stored(mpfr_srcptr x) {
-    const std::uint16_t sign = mpfr_signbit(x) ? kSignBit : 0;
-    if (mpfr_zero_p(x))
-        return ExtendedLayout::Make(sign, 0);
-    const mpfr_exp_t exponent = mpfr_get_exp(x);
-    Real scaled(64);
-    mpfr_mul_2si(scaled.get(), x, 64 - exponent, MPFR_RNDN);
-    mpfr_abs(scaled.get(), scaled.get(), MPFR_RNDN);
-    const std::uint64_t significand = mpfr_get_uj(scaled.get(), MPFR_RNDN);
-    if (exponent >= kNormalFrom)
-        return ExtendedLayout::Make(sign | static_cast<std::uint16_t>(exponent + kBias - 1),
-                                    significand);
-    return ExtendedLayout::Make(sign, significand >> (kNormalFrom - exponent));
 }
 
 // One part of an approximation and how far it may be off: at most 2^ErrorExponent, or
@@ -246,6 +214,9 @@ bool AtPole(ComplexFunction function, Complex z) {
     }
 }
 
+// Whether a real argument may take MPFR's real functions, or only MPC's complex ones.
+enum class Path { RealAxisFirst, ComplexPlaneOnly };
+
 // The real part of a degree argument brought exactly into (-180, 180].
 void ReducedDegrees(mpfr_ptr out, Extended degrees) {
     Load(out, degrees);
@@ -330,7 +301,7 @@ std::optional<Extended> Rational(ComplexFunction function, mpfr_srcptr degrees) 
     return std::nullopt;
 }
 
-ComplexOutcome TrigonometricInDegrees(ComplexFunction function, Complex z) {
+ComplexOutcome TrigonometricInDegrees(ComplexFunction function, Complex z, Path path) {
     Real reduced(80);
     ReducedDegrees(reduced.get(), z.Re);
     if (mpfr_integer_p(reduced.get()) && mpfr_get_si(reduced.get(), MPFR_RNDN) % 90 == 0) {
@@ -342,6 +313,11 @@ ComplexOutcome TrigonometricInDegrees(ComplexFunction function, Complex z) {
     if (z.Im == 0) {
         if (const std::optional<Extended> rational = Rational(function, reduced.get()))
             return {{*rational, 0}};
+        if (path == Path::RealAxisFirst) {
+            if (const std::optional<Complex> value =
+                    DegreesOnRealAxis(function, reduced.get(), z.Im))
+                return {*value};
+        }
     }
     const MpcFunction mpc = MpcOf(function);
     return Decided([&](mpfr_prec_t precision, Cplx& result) {
@@ -380,13 +356,15 @@ ComplexOutcome ArcInDegrees(ComplexFunction function, Complex z) {
     });
 }
 
-}  // namespace
-
-ComplexOutcome Apply(ComplexFunction function, Complex z, AngleUnit unit) {
+ComplexOutcome Applied(ComplexFunction function, Complex z, AngleUnit unit, Path path) {
     if (AtPole(function, z))
         return {{}, ComplexFault::Undefined};
     if (unit == AngleUnit::Degrees && IsTrigonometric(function))
-        return TrigonometricInDegrees(function, z);
+        return TrigonometricInDegrees(function, z, path);
+    if (path == Path::RealAxisFirst && z.Im == 0) {
+        if (const std::optional<Complex> value = OnRealAxis(function, z, unit))
+            return {*value};
+    }
     if (unit == AngleUnit::Degrees && IsArc(function))
         return ArcInDegrees(function, z);
     const MpcFunction mpc = MpcOf(function);
@@ -397,13 +375,17 @@ ComplexOutcome Apply(ComplexFunction function, Complex z, AngleUnit unit) {
     });
 }
 
-ComplexOutcome Power(Complex z, Complex w) {
+ComplexOutcome Powered(Complex z, Complex w, Path path) {
     if (z.Re == 0 && z.Im == 0) {
         if (w.Re == 0 && w.Im == 0)
             return {{1, 0}};
         if (w.Re > 0)
             return {{0, 0}};
         return {{}, ComplexFault::Undefined};
+    }
+    if (path == Path::RealAxisFirst) {
+        if (const std::optional<Complex> value = PowerOnRealAxis(z, w))
+            return {*value};
     }
     return Decided([&](mpfr_prec_t precision, Cplx& result) {
         Cplx base(64);
@@ -415,9 +397,13 @@ ComplexOutcome Power(Complex z, Complex w) {
     });
 }
 
-ComplexOutcome Root(Complex z, unsigned n) {
+ComplexOutcome Rooted(Complex z, unsigned n, Path path) {
     if (n == 1)
         return {z};
+    if (path == Path::RealAxisFirst) {
+        if (const std::optional<Complex> value = RootOnRealAxis(z, n))
+            return {*value};
+    }
     if (n == 2) {
         return Decided([&](mpfr_prec_t precision, Cplx& result) {
             Cplx argument(64);
@@ -442,6 +428,30 @@ ComplexOutcome Root(Complex z, unsigned n) {
                              Propagated(result.im(), bound, precision)};
     });
 }
+
+}  // namespace
+
+ComplexOutcome Apply(ComplexFunction function, Complex z, AngleUnit unit) {
+    return Applied(function, z, unit, Path::RealAxisFirst);
+}
+ComplexOutcome Power(Complex z, Complex w) {
+    return Powered(z, w, Path::RealAxisFirst);
+}
+ComplexOutcome Root(Complex z, unsigned n) {
+    return Rooted(z, n, Path::RealAxisFirst);
+}
+
+namespace complex_plane {
+ComplexOutcome Apply(ComplexFunction function, Complex z, AngleUnit unit) {
+    return Applied(function, z, unit, Path::ComplexPlaneOnly);
+}
+ComplexOutcome Power(Complex z, Complex w) {
+    return Powered(z, w, Path::ComplexPlaneOnly);
+}
+ComplexOutcome Root(Complex z, unsigned n) {
+    return Rooted(z, n, Path::ComplexPlaneOnly);
+}
+}  // namespace complex_plane
 
 ComplexOutcome Decibels(Complex z) {
     if (z.Re == 0 && z.Im == 0)

@@ -52,4 +52,12 @@ ComplexOutcome Root(Complex z, unsigned n);
 // 20·lg|z|, a real number.
 ComplexOutcome Decibels(Complex z);
 
+// The same by MPC alone, without the shortcut for real arguments that must agree with it bit
+// for bit.
+namespace complex_plane {
+ComplexOutcome Apply(ComplexFunction function, Complex z, AngleUnit unit);
+ComplexOutcome Power(Complex z, Complex w);
+ComplexOutcome Root(Complex z, unsigned n);
+}  // namespace complex_plane
+
 }  // namespace phasomat

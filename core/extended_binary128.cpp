@@ -20,6 +20,12 @@ Binary128 CosOf(Binary128 x) {
 Binary128 ArcTanOf(Binary128 x) {
     return atanl(x);
 }
+Binary128 ArcSinOf(Binary128 x) {
+    return asinl(x);
+}
+Binary128 ArcCosOf(Binary128 x) {
+    return acosl(x);
+}
 void SinCosOf(Binary128 x, Binary128* sine, Binary128* cosine) {
     sincosl(x, sine, cosine);
 }
@@ -31,6 +37,8 @@ extern "C" {
 __float128 sinq(__float128 x);
 __float128 cosq(__float128 x);
 __float128 atanq(__float128 x);
+__float128 asinq(__float128 x);
+__float128 acosq(__float128 x);
 void sincosq(__float128 x, __float128* sine, __float128* cosine);
 }
 namespace {
@@ -43,6 +51,12 @@ Binary128 CosOf(Binary128 x) {
 }
 Binary128 ArcTanOf(Binary128 x) {
     return atanq(x);
+}
+Binary128 ArcSinOf(Binary128 x) {
+    return asinq(x);
+}
+Binary128 ArcCosOf(Binary128 x) {
+    return acosq(x);
 }
 void SinCosOf(Binary128 x, Binary128* sine, Binary128* cosine) {
     sincosq(x, sine, cosine);
@@ -64,6 +78,10 @@ struct Halves {
     std::uint64_t high;
 };
 static_assert(sizeof(Binary128) == sizeof(Halves));
+
+// 180/π rounded to binary128, as MPFR gives it; no literal suffix means binary128 everywhere.
+constexpr Binary128 kDegreesPerRadian =
+    std::bit_cast<Binary128>(Halves{0x7b86'152e'a6fe'81a5, 0x4004'ca5d'c1a6'3c1f});
 
 constexpr std::uint16_t kExponentMask = 0x7fff;
 constexpr int kBias = 16383;
@@ -93,7 +111,7 @@ std::optional<Extended> Narrowed(Binary128 q) {
     const Halves bits = std::bit_cast<Halves>(q);
     const auto signAndExponent = static_cast<std::uint16_t>(bits.high >> 48);
     const int exponent = signAndExponent & kExponentMask;
-    // Below 0x7ffe rounding up cannot overflow; the functions' results are below 2 anyway.
+    // Below 0x7ffe rounding up cannot overflow; the functions' results are below 181 anyway.
     if (exponent < kLowestExponent || exponent >= kExponentMask - 1)
         return std::nullopt;
     // The 113-bit significand 1.f as kept bits and dropped bits; the error bound is in units
@@ -129,6 +147,13 @@ std::optional<Extended> Evaluated(Extended x, int highestExponent) {
     return Narrowed(function(Widened(x)));
 }
 
+// The angle in radians times the constant, both rounded: two more units in the 113th bit at
+// most, well inside the assumed error.
+template <Binary128 (*function)(Binary128)>
+Binary128 InDegrees(Binary128 x) {
+    return function(x) * kDegreesPerRadian;
+}
+
 // Sine and cosine give way to 0 from 2^63 on, before they get here.
 constexpr int kTrigExponents = kBias + 62;
 
@@ -150,6 +175,15 @@ SineAndCosine SinCos(Extended x) {
 }
 std::optional<Extended> ArcTan(Extended x) {
     return Evaluated<ArcTanOf>(x, kExponentMask - 1);
+}
+std::optional<Extended> ArcSinInDegrees(Extended x) {
+    return Evaluated<InDegrees<ArcSinOf>>(x, kBias);
+}
+std::optional<Extended> ArcCosInDegrees(Extended x) {
+    return Evaluated<InDegrees<ArcCosOf>>(x, kBias);
+}
+std::optional<Extended> ArcTanInDegrees(Extended x) {
+    return Evaluated<InDegrees<ArcTanOf>>(x, kExponentMask - 1);
 }
 
 }  // namespace phasomat::backend::binary128

@@ -14,6 +14,10 @@ namespace phasomat::backend::binary128 {
 std::optional<Extended> Sin(Extended x);  // only below 2^63
 std::optional<Extended> Cos(Extended x);  // only below 2^63
 std::optional<Extended> ArcTan(Extended x);
+// The arc functions' values in degrees; arcsin and arccos only from -1 to 1.
+std::optional<Extended> ArcSinInDegrees(Extended x);
+std::optional<Extended> ArcCosInDegrees(Extended x);
+std::optional<Extended> ArcTanInDegrees(Extended x);
 // Both at once, for the price of little more than one; each as Sin and Cos give it.
 struct SineAndCosine {
     std::optional<Extended> Sin;

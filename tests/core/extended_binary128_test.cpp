@@ -16,6 +16,7 @@
 #include "core/extended_backend.h"
 #include "core/extended_binary128.h"
 #include "core/extended_bits.h"
+#include "core/extended_in_mpfr.h"
 
 namespace phasomat {
 namespace {
@@ -230,6 +231,49 @@ TEST(Binary128Functions, LeaveResultsBesideATieToMpfr) {
                 }
             }
         }
+    }
+}
+
+// The arc functions in degrees against MPFR's, which round the exact angle once; arguments
+// from -1 to 1 for arcsin and arccos, and around 1 for arctan.
+TEST(Binary128Functions, ArcsInDegreesAgreeWithMpfr) {
+    using TurnFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+    const struct {
+        const char* name;
+        std::optional<Extended> (*fast)(Extended);
+        TurnFunction exact;
+        int highestExponent;
+    } arcs[] = {
+        {"ArcSinInDegrees", backend::binary128::ArcSinInDegrees, mpfr_asinu, kBias - 1},
+        {"ArcCosInDegrees", backend::binary128::ArcCosInDegrees, mpfr_acosu, kBias - 1},
+        {"ArcTanInDegrees", backend::binary128::ArcTanInDegrees, mpfr_atanu, kBias + 62},
+    };
+    std::mt19937_64 random(kSeed);
+    for (const auto& arc : arcs) {
+        int failures = 0;
+        int decided = 0;
+        const int cases = kCases / 10;
+        for (int i = 0; i < cases && failures < 10; ++i) {
+            const int exponent =
+                std::uniform_int_distribution(kBias - 70, arc.highestExponent)(random);
+            const Extended x = Make((random() & 1) != 0, exponent, random());
+            const std::optional<Extended> fast = arc.fast(x);
+            if (!fast)
+                continue;
+            ++decided;
+            mpfr_t argument;
+            mpfr_t angle;
+            mpfr_inits2(64, argument, angle, static_cast<mpfr_ptr>(nullptr));
+            Load(argument, x);
+            arc.exact(angle, argument, 360, MPFR_RNDN);
+            const Extended exact = Stored(angle);
+            mpfr_clears(argument, angle, static_cast<mpfr_ptr>(nullptr));
+            if (BitsOf(*fast) != BitsOf(exact)) {
+                ++failures;
+                ADD_FAILURE() << arc.name << "(" << x << "): fast " << *fast << ", MPFR " << exact;
+            }
+        }
+        EXPECT_GT(decided, cases - cases / 1000) << arc.name;
     }
 }
 
