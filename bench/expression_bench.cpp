@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/expression/evaluator.h"
 #include "calc/expression/parser.h"
 #include "calc/expression/tape.h"
 #include "calc/phasor/phasor_functions.h"
+#include "calc/solve/solve_line.h"
+#include "calc/solve/solved_texts.h"
 
 namespace phasomat::calc {
 namespace {
@@ -145,10 +148,8 @@ void BM_RecalculateTapeAfterFirstLineEdit(benchmark::State& bench) {
 }
 BENCHMARK(BM_RecalculateTapeAfterFirstLineEdit)->Unit(benchmark::kMillisecond);
 
-// n unknowns with dense coefficients defined on the lines before: the solve line read, its
-// system eliminated and its values substituted back, as typing it again does.
-void BM_SolveLine(benchmark::State& bench) {
-    const int n = static_cast<int>(bench.range(0));
+// n unknowns with dense coefficients defined on lines of their own, and the solve line last.
+std::vector<std::string> DenseSystemTape(int n) {
     const std::string rows = "ABCDFGHKLNPQ";
     std::vector<std::string> inputs;
     std::string solve = "löse(";
@@ -162,6 +163,41 @@ void BM_SolveLine(benchmark::State& bench) {
         solve += std::string("=") + std::to_string(i + 1) + (i + 1 < n ? "; " : ")");
     }
     inputs.push_back(solve);
+    return inputs;
+}
+
+// The solve line alone, as the 40-token line is measured: read, its system eliminated, its
+// values substituted back and written.
+void BM_SolveSystem(benchmark::State& bench) {
+    const std::vector<std::string> inputs = DenseSystemTape(static_cast<int>(bench.range(0)));
+    Tape tape;
+    tape.Load(inputs);
+    std::unordered_map<std::string, Phasor> coefficients;
+    for (const TapeLine& line : tape.Lines())
+        coefficients.emplace(line.Name, line.Value);
+    const NameResolver names = [&](std::string_view name) {
+        const auto found = coefficients.find(std::string(name));
+        return found == coefficients.end() ? NameValue{} : NameValue{&found->second, {}, false};
+    };
+    std::vector<std::string> unknowns;
+    for (const SolvedValue& solved : tape.Lines().back().Solved)
+        unknowns.push_back(solved.Name);
+    const TapeContext context;
+    TapeLine line;
+    for (auto _ : bench) {
+        const ParsedLine parsed = ParseLine(inputs.back(), ",");
+        WriteSolveOutcome(SolveLine(parsed, unknowns, names), context.Style, line);
+        benchmark::DoNotOptimize(line.Solved);
+    }
+    if (line.State != LineState::Valid)
+        bench.SkipWithError(line.Message.c_str());
+}
+BENCHMARK(BM_SolveSystem)->Arg(2)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The same typed again into the tape, which also keeps it for undo and indexes its names.
+void BM_SolveLine(benchmark::State& bench) {
+    const std::vector<std::string> inputs = DenseSystemTape(static_cast<int>(bench.range(0)));
+    const std::string& solve = inputs.back();
     Tape tape;
     tape.Load(inputs);
     const std::size_t last = inputs.size() - 1;
@@ -176,9 +212,10 @@ BENCHMARK(BM_SolveLine)->Arg(2)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond);
 void BM_RecalculateTapeWithSolveLinesAfterFirstLineEdit(benchmark::State& bench) {
     std::vector<std::string> inputs = ChainedTape();
     for (int i = 100; i < 1000; i += 100) {
-        const std::string z = "Z" + std::to_string(i);
-        inputs[static_cast<std::size_t>(i)] =
-            "löse(" + z + " - U / 1k = Z" + std::to_string(i - 1) + " ∥ (100 - j20))";
+        // Appended piece by piece, as in ChainedTape.
+        std::string line = "löse(Z";
+        line.append(std::to_string(i)).append(" - U / 1k = Z").append(std::to_string(i - 1));
+        inputs[static_cast<std::size_t>(i)] = line.append(" ∥ (100 - j20))");
     }
     inputs[999] = "löse(Z999 - U / 1k = Z998 ∥ (100 - j20))";
     Tape tape;
