@@ -134,9 +134,10 @@ std::vector<std::string> ChainedTape() {
     return inputs;
 }
 
-void BM_RecalculateTapeAfterFirstLineEdit(benchmark::State& bench) {
+// The source edited back and forth, every later line recalculated each time.
+void EditFirstLine(benchmark::State& bench, const std::vector<std::string>& inputs) {
     Tape tape;
-    tape.Load(ChainedTape());
+    tape.Load(inputs);
     const char* sources[] = {"U = 400∠0", "U = 230∠0"};
     int flip = 0;
     for (auto _ : bench) {
@@ -145,6 +146,10 @@ void BM_RecalculateTapeAfterFirstLineEdit(benchmark::State& bench) {
     }
     if (tape.Lines().back().State != LineState::Valid)
         bench.SkipWithError(tape.Lines().back().Message.c_str());
+}
+
+void BM_RecalculateTapeAfterFirstLineEdit(benchmark::State& bench) {
+    EditFirstLine(bench, ChainedTape());
 }
 BENCHMARK(BM_RecalculateTapeAfterFirstLineEdit)->Unit(benchmark::kMillisecond);
 
@@ -218,16 +223,7 @@ void BM_RecalculateTapeWithSolveLinesAfterFirstLineEdit(benchmark::State& bench)
         inputs[static_cast<std::size_t>(i)] = line.append(" ∥ (100 - j20))");
     }
     inputs[999] = "löse(Z999 - U / 1k = Z998 ∥ (100 - j20))";
-    Tape tape;
-    tape.Load(inputs);
-    const char* sources[] = {"U = 400∠0", "U = 230∠0"};
-    int flip = 0;
-    for (auto _ : bench) {
-        benchmark::DoNotOptimize(tape.Replace(0, sources[flip]));
-        flip = 1 - flip;
-    }
-    if (tape.Lines().back().State != LineState::Valid)
-        bench.SkipWithError(tape.Lines().back().Message.c_str());
+    EditFirstLine(bench, inputs);
 }
 BENCHMARK(BM_RecalculateTapeWithSolveLinesAfterFirstLineEdit)->Unit(benchmark::kMillisecond);
 

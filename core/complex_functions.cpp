@@ -27,18 +27,6 @@ constexpr mpfr_prec_t kLastPrecision = 768;
 // What the precision of an argument exceeds the function's by.
 constexpr mpfr_prec_t kGuard = 16;
 
-class Real {
-public:
-    explicit Real(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
 class Cplx {
 public:
     explicit Cplx(mpfr_prec_t precision) { mpc_init2(value_, precision); }
@@ -88,7 +76,7 @@ Rounding Round(const Part& part, bool last, Extended& out) {
     if (!part.Exact && !last &&
         (err <= 0 || !mpfr_can_round(x, err, MPFR_RNDN, MPFR_RNDZ, bits + 1)))
         return Rounding::Undecided;
-    Real rounded(bits);
+    MpfrNumber rounded(bits);
     mpfr_set(rounded.get(), x, MPFR_RNDN);
     if (mpfr_get_exp(rounded.get()) >= kBeyondRange)
         return Rounding::Overflow;
@@ -231,8 +219,8 @@ void ReducedDegrees(mpfr_ptr out, Extended degrees) {
 // that is zero is exactly zero, and tan at 90° + j0 is a pole.
 Approximation QuarterTurn(ComplexFunction function, long quarter, Extended y, mpfr_prec_t precision,
                           Cplx& result) {
-    Real t(precision + kGuard);
-    Real scale(precision + kGuard);
+    MpfrNumber t(precision + kGuard);
+    MpfrNumber scale(precision + kGuard);
     mpfr_const_pi(scale.get(), MPFR_RNDN);
     mpfr_div_ui(scale.get(), scale.get(), 180, MPFR_RNDN);
     Load(t.get(), y);
@@ -302,7 +290,7 @@ std::optional<Extended> Rational(ComplexFunction function, mpfr_srcptr degrees) 
 }
 
 ComplexOutcome TrigonometricInDegrees(ComplexFunction function, Complex z, Path path) {
-    Real reduced(80);
+    MpfrNumber reduced(80);
     ReducedDegrees(reduced.get(), z.Re);
     if (mpfr_integer_p(reduced.get()) && mpfr_get_si(reduced.get(), MPFR_RNDN) % 90 == 0) {
         const long quarter = (mpfr_get_si(reduced.get(), MPFR_RNDN) / 90 + 4) % 4;
@@ -322,7 +310,7 @@ ComplexOutcome TrigonometricInDegrees(ComplexFunction function, Complex z, Path 
     const MpcFunction mpc = MpcOf(function);
     return Decided([&](mpfr_prec_t precision, Cplx& result) {
         Cplx argument(precision + kGuard);
-        Real scale(precision + kGuard);
+        MpfrNumber scale(precision + kGuard);
         mpfr_const_pi(scale.get(), MPFR_RNDN);
         mpfr_div_ui(scale.get(), scale.get(), 180, MPFR_RNDN);
         mpfr_mul(argument.re(), reduced.get(), scale.get(), MPFR_RNDN);
@@ -345,7 +333,7 @@ ComplexOutcome ArcInDegrees(ComplexFunction function, Complex z) {
         Cplx argument(64);
         Load(argument, z);
         mpc(radians.get(), argument.get(), MPC_RNDNN);
-        Real scale(precision + kGuard);
+        MpfrNumber scale(precision + kGuard);
         mpfr_const_pi(scale.get(), MPFR_RNDN);
         mpfr_ui_div(scale.get(), 180, scale.get(), MPFR_RNDN);
         mpc_mul_fr(result.get(), radians.get(), scale.get(), MPC_RNDNN);
@@ -459,7 +447,7 @@ ComplexOutcome Decibels(Complex z) {
     return Decided([&](mpfr_prec_t precision, Cplx& result) {
         Cplx argument(64);
         Load(argument, z);
-        Real magnitude(precision + kGuard);
+        MpfrNumber magnitude(precision + kGuard);
         mpc_abs(magnitude.get(), argument.get(), MPFR_RNDN);
         const int exact = mpfr_log10(result.re(), magnitude.get(), MPFR_RNDN);
         mpfr_mul_ui(result.re(), result.re(), 20, MPFR_RNDN);

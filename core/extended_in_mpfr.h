@@ -21,4 +21,18 @@ void Load(mpfr_ptr out, Extended x);
 // A value that fits the format: at most 64 bits, fewer as a denormal.
 Extended Stored(mpfr_srcptr x);
 
+// An MPFR number that clears itself: of a given precision, or an Extended exactly.
+class MpfrNumber {
+public:
+    explicit MpfrNumber(mpfr_prec_t precision = 64) { mpfr_init2(value_, precision); }
+    explicit MpfrNumber(Extended x) : MpfrNumber() { Load(value_, x); }
+    ~MpfrNumber() { mpfr_clear(value_); }
+    MpfrNumber(const MpfrNumber&) = delete;
+    MpfrNumber& operator=(const MpfrNumber&) = delete;
+    mpfr_ptr get() { return value_; }
+
+private:
+    mpfr_t value_;
+};
+
 }  // namespace phasomat

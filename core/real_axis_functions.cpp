@@ -9,19 +9,6 @@ namespace {
 
 constexpr unsigned long kFullTurn = 360;
 
-class Real {
-public:
-    explicit Real(mpfr_prec_t precision = 64) { mpfr_init2(value_, precision); }
-    explicit Real(Extended x) : Real() { Load(value_, x); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
 bool Negative(Extended x) {
     return (ExtendedLayout::SignAndExponent(x) & 0x8000) != 0;
 }
@@ -52,8 +39,8 @@ using TurnFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 std::optional<Complex> Plain(RealFunction f, Complex z, bool inDomain = true) {
     if (!inDomain)
         return std::nullopt;
-    Real x(z.Re);
-    Real value;
+    MpfrNumber x(z.Re);
+    MpfrNumber value;
     f(value.get(), x.get(), MPFR_RNDN);
     return WithZero(value.get(), Negative(z.Im));
 }
@@ -74,8 +61,8 @@ std::optional<Complex> Arc(const ArcFunction& f, Complex z, AngleUnit unit) {
         if (const std::optional<Extended> fast = f.FastDegrees(z.Re); fast && *fast != 0)
             return Complex{*fast, negativeZero ? -Extended(0) : Extended(0)};
     }
-    Real x(z.Re);
-    Real value;
+    MpfrNumber x(z.Re);
+    MpfrNumber value;
     if (unit == AngleUnit::Degrees)
         f.Turns(value.get(), x.get(), kFullTurn, MPFR_RNDN);
     else
@@ -85,9 +72,9 @@ std::optional<Complex> Arc(const ArcFunction& f, Complex z, AngleUnit unit) {
 
 // sin(x + j·0) = sin x + j·cos x·0 and cos(x + j·0) = cos x - j·sin x·0.
 std::optional<Complex> SineOrCosine(ComplexFunction function, Complex z) {
-    Real x(z.Re);
-    Real sine;
-    Real cosine;
+    MpfrNumber x(z.Re);
+    MpfrNumber sine;
+    MpfrNumber cosine;
     mpfr_sin_cos(sine.get(), cosine.get(), x.get(), MPFR_RNDN);
     if (function == ComplexFunction::Sin)
         return WithZero(sine.get(), mpfr_signbit(cosine.get()) != Negative(z.Im));
@@ -149,7 +136,7 @@ std::optional<Complex> OnRealAxis(ComplexFunction function, Complex z, AngleUnit
 
 std::optional<Complex> DegreesOnRealAxis(ComplexFunction function, mpfr_srcptr reduced,
                                          Extended im) {
-    Real value;
+    MpfrNumber value;
     switch (function) {
         case ComplexFunction::Sin:
             // The sign of cos x is that of 90 - |x|.
@@ -167,9 +154,9 @@ std::optional<Complex> DegreesOnRealAxis(ComplexFunction function, mpfr_srcptr r
 std::optional<Complex> PowerOnRealAxis(Complex z, Complex w) {
     if (z.Im != 0 || w.Im != 0 || !(z.Re > 0) || w.Re == 0)
         return std::nullopt;
-    Real base(z.Re);
-    Real exponent(w.Re);
-    Real value;
+    MpfrNumber base(z.Re);
+    MpfrNumber exponent(w.Re);
+    MpfrNumber value;
     mpfr_pow(value.get(), base.get(), exponent.get(), MPFR_RNDN);
     // The imaginary part is exp(w·ln x)·sin(w·(±0)).
     return WithZero(value.get(), Negative(z.Im) != (w.Re < 0));
@@ -178,8 +165,8 @@ std::optional<Complex> PowerOnRealAxis(Complex z, Complex w) {
 std::optional<Complex> RootOnRealAxis(Complex z, unsigned n) {
     if (z.Im != 0 || !(z.Re > 0))
         return std::nullopt;
-    Real x(z.Re);
-    Real value;
+    MpfrNumber x(z.Re);
+    MpfrNumber value;
     mpfr_rootn_ui(value.get(), x.get(), n, MPFR_RNDN);
     return WithZero(value.get(), Negative(z.Im));
 }
