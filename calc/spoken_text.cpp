@@ -14,6 +14,16 @@ namespace {
 constexpr std::string_view kMemoryLineStart = "Z= ";
 constexpr std::string_view kMemoryFormsJoint = " = ";
 constexpr std::string_view kFailedResult = "Fehler!";
+// The tape's joint before a negative imaginary part.
+constexpr std::string_view kNegativeImaginaryJoint = " \u2212j ";
+
+struct PrefixWord {
+    std::string_view Prefix;
+    std::string_view Word;
+};
+// The SI prefixes the tape writes after a number, as a voice should say them.
+constexpr PrefixWord kPrefixWords[] = {{"p", "Piko"}, {"n", "Nano"}, {"µ", "Mikro"},
+                                       {"M", "Mega"}, {"G", "Giga"}, {"T", "Tera"}};
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -59,6 +69,11 @@ std::string SpokenExponential(std::string_view betrag, std::string_view phi) {
 
 // A value text without a label: one number or one of the two forms.
 std::string SpokenForm(std::string_view text) {
+    if (const std::size_t joint = text.find(kNegativeImaginaryJoint);
+        joint != std::string_view::npos) {
+        return SpokenNumber(text.substr(0, joint)) + " minus j " +
+               SpokenNumber(text.substr(joint + kNegativeImaginaryJoint.size()));
+    }
     if (const std::size_t joint = text.find(kComponentJoint); joint != std::string_view::npos) {
         return SpokenComponents(text.substr(0, joint), text.substr(joint + kComponentJoint.size()));
     }
@@ -95,6 +110,14 @@ std::string SpokenNumber(std::string_view number) {
         spoken = "minus ";
         rest.remove_prefix(1);
     }
+    for (const PrefixWord& prefix : kPrefixWords) {
+        if (rest.ends_with(prefix.Prefix)) {
+            const std::string_view digits = rest.substr(0, rest.size() - prefix.Prefix.size());
+            if (!IsDecimal(digits))
+                return std::string(number);
+            return spoken + SpokenNumber(digits) + " " + std::string(prefix.Word);
+        }
+    }
     std::string exponent;
     if (const std::size_t e = rest.find('E'); e != std::string_view::npos) {
         if (e + 1 == rest.size() || (exponent = SpokenExponent(rest.substr(e + 1))).empty()) {
@@ -129,6 +152,14 @@ std::string SpokenValue(std::string_view text) {
         return SpokenMemoryValue(text);
     }
     return SpokenForm(text);
+}
+
+std::string SpokenTexts(std::string_view componentText, std::string_view exponentialText,
+                        std::string_view joint) {
+    if (componentText == kFailedResult) {
+        return SpokenValue(kFailedResult);
+    }
+    return SpokenForm(componentText) + std::string(joint) + SpokenForm(exponentialText);
 }
 
 std::string SpokenForms(const NumberStyle& style, const Phasor& value, std::string_view joint) {

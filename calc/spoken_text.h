@@ -24,6 +24,11 @@ std::string SpokenNumber(std::string_view number);
 // and its label), a sign, the failed result "Fehler!". An empty text is "leer".
 std::string SpokenValue(std::string_view text);
 
+// A tape line's result as the tape writes it, its digits and SI prefixes ("1,5µ" is "1,5
+// Mikro", "−j" is "minus j"), both forms joined by `joint`, or the failure.
+std::string SpokenTexts(std::string_view componentText, std::string_view exponentialText,
+                        std::string_view joint);
+
 // A value in words, both forms joined by `joint`, each number written in `style` as the fields
 // write it: from the value, never read back from a text.
 std::string SpokenForms(const NumberStyle& style, const Phasor& value, std::string_view joint);

@@ -68,11 +68,12 @@ QString SolvedHover(const TapeLine& line) {
     return parts.join('\n');
 }
 
-QString SolvedWords(const TapeLine& line, const phasomat::calc::NumberStyle& style) {
+QString SolvedWords(const TapeLine& line) {
     QStringList words;
     for (const SolvedValue& value : line.Solved) {
         words << Text(value.Name) + " gleich " +
-                     Text(phasomat::calc::SpokenResult(style, value.Value, false, ", "));
+                     Text(phasomat::calc::SpokenTexts(value.ComponentText, value.ExponentialText,
+                                                      ", "));
     }
     QString spoken = words.join(". ");
     if (!line.Warning.empty()) {

@@ -21,4 +21,4 @@ int UnknownAtHeight(const phasomat::calc::TapeLine& line, int y, int height, int
 QString SolvedHover(const phasomat::calc::TapeLine& line);
 
 // Each unknown with its value in words, for a screen reader: "I1 gleich …".
-QString SolvedWords(const phasomat::calc::TapeLine& line, const phasomat::calc::NumberStyle& style);
+QString SolvedWords(const phasomat::calc::TapeLine& line);

@@ -33,19 +33,20 @@ QString InputWithCaret(const QString& input, int column) {
     return input + "\n" + QString(width, ' ') + "^";
 }
 
-QString ResultWords(const TapeLine& line, const phasomat::calc::NumberStyle& style) {
+QString ResultWords(const TapeLine& line) {
     if (line.State == LineState::Refused) {
         return Text(ShownText(line));
     }
     if (!line.Solved.empty()) {
-        return SolvedWords(line, style);
+        return SolvedWords(line);
     }
-    return Text(
-        phasomat::calc::ResultAnnouncement(style, line.Value, line.State == LineState::Failed));
+    const std::string words =
+        phasomat::calc::SpokenTexts(line.ComponentText, line.ExponentialText, "; ");
+    return Text(line.State == LineState::Failed ? words : "Ergebnis: " + words);
 }
 
 // Read where the focus is: sentences without semicolons, which a voice may read out.
-QString LineWords(const TapeLine& line, int number, const phasomat::calc::NumberStyle& style) {
+QString LineWords(const TapeLine& line, int number) {
     QString words = QStringLiteral("Zeile %1: %2.").arg(number).arg(Text(line.Input));
     if (!line.Echo.empty()) {
         words += " Gelesen als " + Text(line.Echo) + ".";
@@ -53,13 +54,13 @@ QString LineWords(const TapeLine& line, int number, const phasomat::calc::Number
     switch (line.State) {
         case LineState::Valid:
             if (!line.Solved.empty()) {
-                return words + " Gelöst: " + SolvedWords(line, style) + ".";
+                return words + " Gelöst: " + SolvedWords(line) + ".";
             }
             [[fallthrough]];
         case LineState::Failed:
             return words + " Ergebnis: " +
-                   Text(phasomat::calc::SpokenResult(style, line.Value,
-                                                     line.State == LineState::Failed, ", "));
+                   Text(
+                       phasomat::calc::SpokenTexts(line.ComponentText, line.ExponentialText, ", "));
         case LineState::Refused:
             return words + " " + Text(ShownText(line));
     }

@@ -11,14 +11,13 @@
 QString InputWithCaret(const QString& input, int column);
 
 // What a screen reader says of a line of the tape, `number` counted from 1: the input, how it
-// was read, and the result in both forms in words (from its value, written in `style` as the
-// line writes it), "Fehler!", or why there is none.
-QString LineWords(const phasomat::calc::TapeLine& line, int number,
-                  const phasomat::calc::NumberStyle& style);
+// was read, and the result in both forms in words, with the digits the line shows,
+// "Fehler!", or why there is none.
+QString LineWords(const phasomat::calc::TapeLine& line, int number);
 
-// What is announced after Return: the result as "=" announces its own, or the message of a
-// line without value.
-QString ResultWords(const phasomat::calc::TapeLine& line, const phasomat::calc::NumberStyle& style);
+// What is announced after Return: the result as "=" announces its own, in the line's digits,
+// or the message of a line without value.
+QString ResultWords(const phasomat::calc::TapeLine& line);
 
 // The line's value with all its digits, the component form first: what Ctrl+Shift+C copies.
 QString AllDigitsText(const phasomat::calc::TapeLine& line, std::string_view decimalSeparator);

@@ -107,9 +107,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             // The first cell reads the whole line, so that a screen reader going down the
             // first column hears the tape line by line.
-            return column == Input
-                       ? LineWords(line, index.row() + 1, document_.Tape().Context().Style)
-                       : Shown(line, column);
+            return column == Input ? LineWords(line, index.row() + 1) : Shown(line, column);
         case Qt::FontRole:
             if (column == Input) {
                 return QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -228,7 +228,7 @@ void TapePanel::Submit() {
     input_->clear();
     Select(row);
     // The input line has the focus: the result would not be heard without an announcement.
-    AnnounceToScreenReader(ResultWords(document_.Line(row), document_.Tape().Context().Style));
+    AnnounceToScreenReader(ResultWords(document_.Line(row)));
 }
 
 void TapePanel::EditLine(int row) {
@@ -336,7 +336,7 @@ void TapePanel::ChooseUnknown(int row, int unknown) {
     chosenUnknown_ = std::clamp(unknown, 0, count - 1);
     model_->MarkUnknown(row, chosenUnknown_);
     ShowInDiagram(row);
-    AnnounceToScreenReader(ResultWords(Chosen(row), document_.Tape().Context().Style));
+    AnnounceToScreenReader(ResultWords(Chosen(row)));
 }
 
 // The diagram shows what Ctrl+1 would pass on, a solve line's unknown under its name.

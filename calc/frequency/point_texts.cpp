@@ -44,10 +44,16 @@ std::string PointText(const calc::NumberStyle& style, std::string_view name,
 std::string SpokenPoint(const calc::NumberStyle& style, std::string_view name,
                         const CurvePoint& point) {
     const std::string parameter = std::string(name) + " gleich " +
-                                  calc::SpokenNumber(calc::NumberText(style, point.Parameter)) +
+                                  calc::SpokenNumber(calc::TapeNumberText(style, point.Parameter)) +
                                   ": ";
+    if (!point.Valid)
+        return parameter + point.Problem;
+    const Phasor& value = point.Value;
     return parameter +
-           (point.Valid ? calc::SpokenResult(style, point.Value, false, ", ") : point.Problem);
+           calc::SpokenTexts(calc::TapeComponentText(style, value),
+                             calc::TapeExponentialText(style, value.Betrag(),
+                                                       calc::AngleWithinHalfTurn(value.Phi())),
+                             ", ");
 }
 
 std::string MarkerName(MarkerKind kind) {

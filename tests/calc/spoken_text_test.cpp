@@ -37,6 +37,11 @@ TEST(SpokenValue, SaysEveryValueTextInWords) {
         {"abc", "abc"},
         {"3E", "3E"},
         {"3E+x", "3E+x"},
+        {"3,298948 \u2212j 2,071739", "3,298948 minus j 2,071739"},
+        {"1,5µ", "1,5 Mikro"},
+        {"-22,1n +j 1,0M", "minus 22,1 Nano plus j 1 Mega"},
+        {"4,7x", "4,7x"},
+        {"µ", "µ"},
         {"", "leer"},
         {"Fehler!", "Fehler: Division durch null"},
         {"Z= 10,0 +j 30,0 = 31,622777 *e^j 71,565051",
@@ -47,6 +52,13 @@ TEST(SpokenValue, SaysEveryValueTextInWords) {
     for (const Case& c : cases) {
         EXPECT_EQ(SpokenValue(c.text), c.spoken) << c.text;
     }
+}
+
+// A tape line is said as the tape writes it, so that a voice gives the digits the eye reads.
+TEST(SpokenTexts, SayTheTapesTextsOnceEach) {
+    EXPECT_EQ(SpokenTexts("1,5µ \u2212j 22,1n", "1,5µ *e^j -0,000844", "; "),
+              "1,5 Mikro minus j 22,1 Nano; Betrag 1,5 Mikro, Winkel minus 0,000844 Grad");
+    EXPECT_EQ(SpokenTexts("Fehler!", "Fehler!", ", "), "Fehler: Division durch null");
 }
 
 TEST(SpokenAnnouncements, NameWhatHappenedInWords) {
