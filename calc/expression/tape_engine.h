@@ -53,6 +53,8 @@ public:
     const std::vector<std::string>& NamesRead(std::size_t index) const;
     std::optional<std::size_t> DefinitionOf(std::string_view name) const;
     NameValue Resolve(std::string_view name, std::size_t line) const;
+    // The names line `index` gives a value: a solve line's unknowns, else its own name if any.
+    std::vector<std::string> DefinedNames(std::size_t index) const;
 
 private:
     struct Reading {
@@ -98,7 +100,6 @@ private:
     std::vector<std::string> TrialUnknowns(const Reading& reading, std::size_t index,
                                            bool insert) const;
     void ClaimUnknowns(std::size_t index);
-    std::vector<std::string> DefinedNames(std::size_t index) const;
     NameValue SolvedValueOf(std::string_view name, std::size_t defined) const;
 
     TapeContext context_;
