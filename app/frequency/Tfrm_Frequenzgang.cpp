@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #include "app/accessibility/screen_reader_announcement.h"
 #include "app/diagram/diagram_export.h"
@@ -66,6 +68,15 @@ std::string UnitOf(const QString& name) {
 
 bool IsRealValue(const TapeLine& line) {
     return line.State == LineState::Valid && line.Value.Im() == 0;
+}
+
+// A solve line's unknowns, each of which can be shown; none for any other line.
+std::vector<std::string> SolvedNames(const phasomat::calc::TapeEngine& engine, std::size_t line) {
+    const phasomat::calc::ParsedLine* const parsed = engine.Parsed(line);
+    if (!parsed || parsed->Solve.empty()) {
+        return {};
+    }
+    return engine.DefinedNames(line);
 }
 
 }  // namespace
@@ -253,12 +264,24 @@ void Tfrm_Frequenzgang::Follow(TapeDocument* document) {
         };
         connect(document_, &TapeDocument::Changed, this, changed);
         connect(document_, &TapeDocument::ResultsChanged, this, changed);
+        // While a kept tape is evaluated in slices its later lines have no values yet: the
+        // window says so, and draws once the last slice is done.
+        connect(document_, &TapeDocument::LinesEvaluated, this, [this, changed] {
+            if (document_->Loading()) {
+                ShowLoading();
+            } else {
+                changed();
+            }
+        });
     }
     FillLines();
     Recalculate();
 }
 
 void Tfrm_Frequenzgang::Choose(int line, const QString& name) {
+    if (document_ && document_->Loading()) {
+        wantedLine_ = line;
+    }
     const auto entry = std::find(lineOfEntry_.begin(), lineOfEntry_.end(), line);
     if (entry != lineOfEntry_.end()) {
         line_->setCurrentIndex(static_cast<int>(entry - lineOfEntry_.begin()));
@@ -277,24 +300,43 @@ void Tfrm_Frequenzgang::SetPicture(FrequencyPicture picture) {
     picture_->setCurrentIndex(picture == FrequencyPicture::Locus ? 1 : 0);
 }
 
-// Every line of the tape, the one shown before kept where it still is, else the last one.
+// Every line of the tape, a solve line once for each of its unknowns; the one shown before
+// kept where it still is, else the last one. A tape still being evaluated is listed once it
+// is whole.
 void Tfrm_Frequenzgang::FillLines() {
-    const int before =
-        line_->currentIndex() >= 0 && line_->currentIndex() < int(lineOfEntry_.size())
-            ? lineOfEntry_[std::size_t(line_->currentIndex())]
-            : -1;
+    if (document_ && document_->Loading()) {
+        return;
+    }
+    const int current = line_->currentIndex();
+    const bool kept = current >= 0 && current < int(lineOfEntry_.size());
+    const int wanted = std::exchange(wantedLine_, -1);
+    const int before = wanted >= 0 ? wanted : kept ? lineOfEntry_[std::size_t(current)] : -1;
+    const std::size_t unknownBefore = kept ? unknownOfEntry_[std::size_t(current)] : 0;
     filling_ = true;
     line_->clear();
     lineOfEntry_.clear();
+    unknownOfEntry_.clear();
+    int chosen = -1;
     if (document_) {
+        const phasomat::calc::TapeEngine& engine = document_->Tape().Engine();
         for (int i = 0; i < document_->LineCount(); ++i) {
-            line_->addItem(
-                QString("%1: %2").arg(i + 1).arg(QString::fromStdString(document_->Line(i).Input)));
-            lineOfEntry_.push_back(i);
+            const QString input = QString::fromStdString(document_->Line(i).Input);
+            const std::vector<std::string> unknowns = SolvedNames(engine, std::size_t(i));
+            for (std::size_t k = 0; k < std::max<std::size_t>(unknowns.size(), 1); ++k) {
+                if (i == before && (k == unknownBefore || chosen < 0)) {
+                    chosen = line_->count();
+                }
+                line_->addItem(unknowns.empty() ? QString("%1: %2").arg(i + 1).arg(input)
+                                                : QString("%1: %2 aus %3")
+                                                      .arg(i + 1)
+                                                      .arg(QString::fromStdString(unknowns[k]))
+                                                      .arg(input));
+                lineOfEntry_.push_back(i);
+                unknownOfEntry_.push_back(k);
+            }
         }
     }
-    const int count = static_cast<int>(lineOfEntry_.size());
-    line_->setCurrentIndex(before >= 0 && before < count ? before : count - 1);
+    line_->setCurrentIndex(chosen >= 0 ? chosen : line_->count() - 1);
     filling_ = false;
     FillNames();
 }
@@ -327,6 +369,12 @@ void Tfrm_Frequenzgang::ShowProblem(const QString& problem) {
     markerOfRow_.clear();
 }
 
+void Tfrm_Frequenzgang::ShowLoading() {
+    ShowProblem(QString("Rechenstreifen wird berechnet … %1 von %2 Zeilen")
+                    .arg(document_->LineCount())
+                    .arg(document_->Tape().Lines().size()));
+}
+
 void Tfrm_Frequenzgang::Recalculate() {
     if (filling_) {
         return;
@@ -337,6 +385,9 @@ void Tfrm_Frequenzgang::Recalculate() {
     if (!document_) {
         return ShowProblem("Der Rechenstreifen ist leer: Strg+T öffnet ihn.");
     }
+    if (document_->Loading()) {
+        return ShowLoading();
+    }
     style_ = document_->Tape().Context().Style;
     const std::string& separator = style_.DecimalSeparator;
     const int shownEntry = line_->currentIndex();
@@ -346,6 +397,7 @@ void Tfrm_Frequenzgang::Recalculate() {
             "sich verändern ließe.");
     }
     const std::size_t shown = std::size_t(lineOfEntry_[std::size_t(shownEntry)]);
+    const std::size_t unknown = unknownOfEntry_[std::size_t(shownEntry)];
     const std::size_t nameLine = std::size_t(name_->currentData().toInt());
     const std::optional<phasomat::Extended> from =
         frequency::RangeValue(from_->text().toStdString(), separator);
@@ -360,7 +412,7 @@ void Tfrm_Frequenzgang::Recalculate() {
     if (const std::optional<std::string> problem = frequency::RangeProblem(range)) {
         return ShowProblem(QString::fromStdString(*problem));
     }
-    const phasomat::calc::TapeSweep sweep(document_->Tape().Engine(), nameLine, shown);
+    const phasomat::calc::TapeSweep sweep(document_->Tape().Engine(), nameLine, shown, unknown);
     const QString name = name_->currentText();
     FrequencyContent content;
     content.Curve = frequency::SweepCurve(sweep, frequency::SweepParameters(range));
@@ -378,7 +430,8 @@ void Tfrm_Frequenzgang::Recalculate() {
     content.Locus.DecimalSeparator = separator;
     const TapeLine& shownLine = document_->Line(int(shown));
     if (shownLine.State == LineState::Valid) {
-        content.Locus.Current = shownLine.Value;
+        content.Locus.Current =
+            shownLine.Solved.empty() ? shownLine.Value : shownLine.Solved.at(unknown).Value;
     }
     content.PointsPerDecade = linear ? 0 : range.Density;
 

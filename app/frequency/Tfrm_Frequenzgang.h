@@ -67,6 +67,7 @@ private:
     void Recalculate();
     void FillMarkers(const FrequencyContent& content, const QString& name);
     void ShowProblem(const QString& problem);
+    void ShowLoading();
     void ShowPoint(std::optional<std::size_t> point, bool announce);
     void KeepChoices() const;
     void RestoreChoices();
@@ -96,10 +97,14 @@ private:
     QAction* const saveSvg_;
     QAction* const savePng_;
     QAction* const saveCsv_;
-    // What the lists hold: the tape line of each line entry, the markers of the list's rows.
+    // What the lists hold: the tape line of each line entry and which of a solve line's
+    // unknowns it shows, the markers of the list's rows.
     std::vector<int> lineOfEntry_;
+    std::vector<std::size_t> unknownOfEntry_;
     std::vector<int> markerOfRow_;
     phasomat::calc::NumberStyle style_;
     bool filling_ = false;
+    // The line chosen while the tape was still being evaluated, shown once it is whole.
+    int wantedLine_ = -1;
     bool placed_ = false;
 };

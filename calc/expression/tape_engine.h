@@ -55,6 +55,8 @@ public:
     const std::vector<std::string>& NamesRead(std::size_t index) const;
     std::optional<std::size_t> DefinitionOf(std::string_view name) const;
     NameValue Resolve(std::string_view name, std::size_t line) const;
+    // The names line `index` gives a value: a solve line's unknowns, else its own name if any.
+    std::vector<std::string> DefinedNames(std::size_t index) const;
 
     // Recalculated in steps, an edit or a new window value evaluates the edited line alone and
     // leaves the lines that read what changed to ContinueLoad, which takes them before the
@@ -118,7 +120,6 @@ private:
     void ClaimUnknowns(std::size_t index);
     // The line after `index` that names `name` too, when line `index` is the one naming it.
     std::optional<std::size_t> RedefinedAfter(std::string_view name, std::size_t index) const;
-    std::vector<std::string> DefinedNames(std::size_t index) const;
     NameValue SolvedValueOf(std::string_view name, std::size_t defined) const;
 
     TapeContext context_;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/expression/tape_sweep.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "calc/expression/built_in_names.h"
+#include "calc/solve/solve_line.h"
 
 namespace phasomat::calc {
 namespace {
@@ -19,16 +21,24 @@ bool Evaluable(const TapeEngine& engine, std::size_t line) {
     return parsed && (parsed->Name.empty() || engine.DefinitionOf(parsed->Name) == line);
 }
 
+bool IsSolve(const TapeEngine& engine, std::size_t line) {
+    const ParsedLine* const parsed = engine.Parsed(line);
+    return parsed && !parsed->Solve.empty();
+}
+
 }  // namespace
 
-TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t shownLine)
+TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t shownLine,
+                     std::size_t unknown)
     : engine_(engine),
       nameLine_(nameLine),
       shownLine_(shownLine),
-      recalculated_(shownLine >= nameLine ? shownLine - nameLine + 1 : 0),
-      values_(recalculated_.size()) {
+      unknown_(unknown),
+      recalculated_(shownLine >= nameLine ? shownLine - nameLine + 1 : 0) {
     if (shownLine < nameLine || shownLine >= engine.Lines().size())
         throw std::invalid_argument("TapeSweep: the shown line must follow the name's line");
+    if (IsSolve(engine, nameLine))
+        throw std::invalid_argument("TapeSweep: the swept name is a line's own");
     const std::size_t count = recalculated_.size();
     // Backwards: the lines the shown line needs, each read before the line that reads it.
     std::vector<bool> needed(count);
@@ -60,16 +70,37 @@ TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t
             }
         }
     }
+    firstSlot_.assign(count, 0);
+    std::size_t slots = 1;  // the name's own
+    for (const std::size_t i : order_) {
+        firstSlot_[i - nameLine] = slots;
+        unknowns_.push_back(IsSolve(engine, i) ? engine.DefinedNames(i)
+                                               : std::vector<std::string>());
+        slots += std::max<std::size_t>(unknowns_.back().size(), 1);
+    }
+    values_.resize(slots);
     for (const std::size_t i : order_) {
         std::vector<std::pair<std::string, std::size_t>>& names = swept_.emplace_back();
         for (const std::string& name : engine.NamesRead(i)) {
+            const bool previous = IsPreviousLine(name);
             const std::optional<std::size_t> line =
-                IsPreviousLine(name) ? std::optional(i - 1) : engine.DefinitionOf(name);
+                previous ? std::optional(i - 1) : engine.DefinitionOf(name);
             // Only a line before this one: a later definition is the tape's refusal to keep.
-            if (line && *line < i && Recalculated(*line))
-                names.emplace_back(name, *line - nameLine);
+            if (!line || *line >= i || !Recalculated(*line))
+                continue;
+            std::size_t slot = SlotOf(*line);
+            if (!previous && IsSolve(engine, *line)) {
+                const std::vector<std::string> unknowns = engine.DefinedNames(*line);
+                slot +=
+                    static_cast<std::size_t>(std::ranges::find(unknowns, name) - unknowns.begin());
+            }
+            names.emplace_back(name, slot);
         }
     }
+    const std::size_t shownValues =
+        IsSolve(engine, shownLine) ? engine.DefinedNames(shownLine).size() : 1;
+    if (unknown_ >= std::max<std::size_t>(shownValues, 1))
+        throw std::invalid_argument("TapeSweep: the shown line has no such unknown");
 }
 
 bool TapeSweep::Recalculated(std::size_t line) const {
@@ -84,24 +115,46 @@ NameValue TapeSweep::Resolve(std::string_view name, std::size_t line, std::size_
     return engine_.Resolve(name, line);
 }
 
+std::optional<Evaluation> TapeSweep::Recalculate(std::size_t line, std::size_t step) const {
+    const ParsedLine& parsed = *engine_.Parsed(line);
+    const NameResolver names = [&](std::string_view name) { return Resolve(name, line, step); };
+    const std::size_t slot = SlotOf(line);
+    if (parsed.Solve.empty()) {
+        Evaluation outcome = Evaluate(parsed.Expression, names);
+        if (outcome.State != LineState::Valid)
+            return outcome;
+        values_[slot] = outcome.Value.Completed();
+        return std::nullopt;
+    }
+    SolveOutcome solved = SolveLine(parsed, unknowns_[step], names);
+    if (solved.State != LineState::Valid)
+        return Evaluation{solved.State, {}, std::move(solved.Problem), solved.RefusesInput};
+    // Completed as the tape keeps each unknown.
+    for (std::size_t k = 0; k < solved.Values.size(); ++k)
+        values_[slot + k] = solved.Values[k].Completed();
+    return std::nullopt;
+}
+
+// The shown line as the tape gives it, when it does not read the name.
+SweptOutcome TapeSweep::Unchanged() const {
+    const TapeLine& shown = engine_.Lines()[shownLine_];
+    const Phasor& value = shown.State == LineState::Valid && !shown.Solved.empty()
+                              ? shown.Solved.at(unknown_).Value
+                              : shown.Value;
+    return {{shown.State, value, {shown.Message, shown.Column}, false}, shownLine_};
+}
+
 SweptOutcome TapeSweep::At(const Phasor& value) const {
     values_[0] = value;
     if (nameLine_ == shownLine_)
         return {{LineState::Valid, value, {}, false}, shownLine_};
-    if (order_.empty()) {
-        const TapeLine& shown = engine_.Lines()[shownLine_];
-        return {{shown.State, shown.Value, {shown.Message, shown.Column}, false}, shownLine_};
-    }
+    if (order_.empty())
+        return Unchanged();
     for (std::size_t step = 0; step < order_.size(); ++step) {
-        const std::size_t line = order_[step];
-        Evaluation outcome = Evaluate(engine_.Parsed(line)->Expression, [&](std::string_view name) {
-            return Resolve(name, line, step);
-        });
-        if (outcome.State != LineState::Valid || line == shownLine_)
-            return {std::move(outcome), line};
-        values_[line - nameLine_] = outcome.Value.Completed();
+        if (std::optional<Evaluation> failed = Recalculate(order_[step], step))
+            return {std::move(*failed), order_[step]};
     }
-    return {};  // unreached: the shown line is the last of order_
+    return {{LineState::Valid, values_[SlotOf(shownLine_) + unknown_], {}, false}, shownLine_};
 }
 
 }  // namespace phasomat::calc

@@ -13,14 +13,16 @@
 
 #include "app/application_setup.h"
 #include "app/frequency/Tfrm_Frequenzgang.h"
+#include "app/persistence/memory_store.h"
+#include "app/persistence/tape_store.h"
 #include "app/tape/tape_document.h"
+#include "calc/expression/tape_format.h"
 #include "tests/app/window_driver.h"
 
 namespace {
 
 // 2π written out until the tape's grammar knows π.
-const QStringList kLowPass = {"R = 1k", "C = 100n", "f = 1k",
-                              "H = 1/(1 + j*2*pi*f*R*C)"};
+const QStringList kLowPass = {"R = 1k", "C = 100n", "f = 1k", "H = 1/(1 + j*2*pi*f*R*C)"};
 
 }  // namespace
 
@@ -36,6 +38,8 @@ private slots:
     void followsAnEditOfTheTapeAndTheRange();
     void keysMoveTheCursorAndSayThePoint();
     void sendsAMarkerToTheTapeAndExports();
+    void showsEachUnknownOfASolveLine();
+    void drawsAKeptTapeOnceItIsEvaluated();
 
 private:
     TapeDocument& Document() { return *driver_->MainWindow().Tape().Document(); }
@@ -134,6 +138,74 @@ void FrequencyWindowTest::sendsAMarkerToTheTapeAndExports() {
     }
     QVERIFY(!window_->SaveCsv(folder.filePath("fehlt/punkte.csv")));
     QCOMPARE(driver_->Errors().size(), 1);
+}
+
+// The low-pass solved as a loop: its output voltage U2 is H, its corner the same to the digit.
+void FrequencyWindowTest::showsEachUnknownOfASolveLine() {
+    const QString solve = "löse(R·I + U2 = 1; I = j*2*pi*f*C·U2)";
+    QVERIFY(!Document().Append(solve));
+    auto* lines = window_->findChild<QComboBox*>("FrequenzgangZeile");
+    QCOMPARE(lines->count(), 6);
+    QCOMPARE(lines->itemText(4), "5: I aus " + solve);
+    QCOMPARE(lines->itemText(5), "5: U2 aus " + solve);
+    window_->Choose(4, "f");
+    QCOMPARE(lines->currentIndex(), 4);
+    // The current rises to 1/R: its −3 dB from the maximum at the range's end.
+    QVERIFY(FirstMarker().startsWith("−3 dB: f = 159"));
+    lines->setCurrentIndex(5);
+    QCOMPARE(window_->findChild<QComboBox*>("FrequenzgangName")->currentText(), "f");
+    QCOMPARE(FirstMarker(), "−3 dB: f = 1591,549431: 0,5 −j 0,5 = 0,7071068 *e^j -45,0");
+    // An edit keeps the chosen unknown.
+    QVERIFY(!Document().Replace(0, "R = 2k"));
+    QCOMPARE(lines->currentIndex(), 5);
+    QCOMPARE(FirstMarker(), "−3 dB: f = 795,774715: 0,5 −j 0,5 = 0,7071068 *e^j -45,0");
+    QVERIFY(driver_->Errors().isEmpty());
+}
+
+// A kept tape whose lines take many slices to evaluate: the window opened meanwhile says so
+// and shows nothing half evaluated, then draws the whole tape.
+void FrequencyWindowTest::drawsAKeptTapeOnceItIsEvaluated() {
+    driver_.reset();
+    QTemporaryDir folders;
+    qputenv("XDG_DATA_HOME", folders.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folders.filePath("config").toUtf8());
+    std::string heavy = "(1∠1)";
+    while (heavy.size() + 5 <= 1000) {
+        heavy += "^1000";
+    }
+    std::vector<std::string> inputs(20, heavy);
+    for (const QString& line : kLowPass) {
+        inputs.push_back(line.toStdString());
+    }
+    phasomat::calc::Tape whole;
+    whole.Load(inputs);
+    QVERIFY(QDir().mkpath(folders.filePath("data/phasomat")));
+    QFile saved(folders.filePath("data/phasomat/rechenstreifen.json"));
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write(QByteArray::fromStdString(phasomat::calc::WriteSavedTape(whole)));
+    saved.close();
+
+    RecordingErrorDisplay storeMessages;
+    MemoryStore memoryStore{storeMessages};
+    TapeStore tapeStore{storeMessages, memoryStore};
+    driver_ = std::make_unique<WindowDriver>(GermanRegionalSettings(), &memoryStore, &tapeStore);
+    driver_->MainWindow().Tape().ToggleAction()->setChecked(true);
+    QVERIFY(Document().Loading());
+    driver_->MainWindow().findChild<QAction*>("actionFrequenzgang")->setChecked(true);
+    window_ = driver_->MainWindow().findChild<Tfrm_Frequenzgang*>();
+    QVERIFY(window_->isVisible());
+    window_->SetRange("10", "100k");
+    QVERIFY(Document().Loading());
+    QVERIFY(window_->Status()->text().startsWith("Rechenstreifen wird berechnet … "));
+    QCOMPARE(window_->Markers()->count(), 0);
+    QVERIFY(window_->View()->Content().Curve.Points.empty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!Document().Loading(), 60000);
+    QCOMPARE(window_->findChild<QComboBox*>("FrequenzgangZeile")->currentIndex(), 23);
+    QCOMPARE(window_->Markers()->count(), 1);
+    QCOMPARE(FirstMarker(), "−3 dB: f = 1591,549431: 0,5 −j 0,5 = 0,7071068 *e^j -45,0");
+    QCOMPARE(storeMessages.Shown, QStringList());
+    driver_.reset();
 }
 
 QTEST_MAIN(FrequencyWindowTest)

@@ -199,6 +199,69 @@ TEST(TapeSweep, EachPointIsTheTapeRecalculatedWithTheNameSetToIt) {
     EXPECT_EQ(BitsOf(tape.Lines()[5].Value.Re()), BitsOf(TapeOf(chain).Lines()[5].Value.Re()));
 }
 
+// What line `line` of the tape gives: its value, or the solve line's `unknown`'th unknown.
+calc::Evaluation OutcomeOf(const calc::TapeLine& line, std::size_t unknown) {
+    if (line.State != calc::LineState::Valid)
+        return {line.State, {}, {line.Message, line.Column}, false};
+    return {
+        line.State, line.Solved.empty() ? line.Value : line.Solved.at(unknown).Value, {}, false};
+}
+
+// A solve line on the way is solved again at every point, its unknowns read by later lines
+// and by ans; as the shown line it gives the chosen unknown. A system without unique solution
+// at one value is that point's failure, as the tape shows it.
+TEST(TapeSweep, ASolveLineOnTheWayIsSolvedAgainAtEveryPoint) {
+    const std::vector<std::string> mesh = {
+        "R = 100",
+        "L = 10m",
+        "C = 1µ",
+        "f = 1k",
+        "Z1 = R + j*2*pi*f*L",
+        "Z2 = 1/(j*2*pi*f*C)",
+        "löse((Z1 + Z2)·I1 − Z2·I2 = 10; −Z2·I1 + (Z2 + R)·I2 = 0)",
+        "H = I2 / I1 + ans"};
+    const std::vector<std::string> singular = {"f = 1", "löse((f − 100)·x = 1)", "y = x·2"};
+    struct Case {
+        const std::vector<std::string>& Chain;
+        std::size_t NameLine;
+        std::size_t ShownLine;
+        std::size_t Unknown;
+        std::vector<const char*> Values;
+    };
+    const Case cases[] = {
+        {mesh, 3, 7, 0, {"2000", "0,5", "1e6"}}, {mesh, 3, 6, 0, {"2000", "15,9"}},
+        {mesh, 3, 6, 1, {"2000", "15,9"}},       {mesh, 0, 7, 0, {"47", "1e-3"}},
+        {singular, 0, 2, 0, {"3", "100"}},       {singular, 0, 1, 0, {"100", "-7"}},
+    };
+    for (const Case& c : cases) {
+        Tape tape = TapeOf(c.Chain);
+        const TapeSweep sweep(tape.Engine(), c.NameLine, c.ShownLine, c.Unknown);
+        ASSERT_TRUE(sweep.ReadsName());
+        const std::string nameInput = c.Chain[c.NameLine];
+        const std::string typed = nameInput.substr(0, nameInput.find('=') + 2);
+        for (const char* value : c.Values) {
+            const std::string where = c.Chain[c.ShownLine] + " at " + typed + value;
+            Tape edited = TapeOf(c.Chain);
+            ASSERT_FALSE(edited.Replace(c.NameLine, typed + value)) << where;
+            const calc::SweptOutcome swept = sweep.At(edited.Lines()[c.NameLine].Value);
+            // A failure is the failing line's, the first on the way.
+            const calc::Evaluation expected = OutcomeOf(edited.Lines()[swept.Line], c.Unknown);
+            EXPECT_EQ(edited.Lines()[c.ShownLine].State == calc::LineState::Valid,
+                      swept.Outcome.State == calc::LineState::Valid)
+                << where;
+            ASSERT_EQ(swept.Outcome.State, expected.State) << where;
+            if (expected.State != calc::LineState::Valid) {
+                EXPECT_EQ(swept.Outcome.Problem.Message, expected.Problem.Message) << where;
+                continue;
+            }
+            const calc::Phasor got = swept.Outcome.Value.Completed();
+            EXPECT_EQ(BitsOf(got.Re()), BitsOf(expected.Value.Re())) << where;
+            EXPECT_EQ(BitsOf(got.Im()), BitsOf(expected.Value.Im())) << where;
+            EXPECT_EQ(BitsOf(got.Phi()), BitsOf(expected.Value.Phi())) << where;
+        }
+    }
+}
+
 TEST(TapeSweep, ALineThatFailsOnTheWayIsNamed) {
     Tape tape = TapeOf({"f = 1", "D = f - 100", "H = 1 / D", "H + 1"});
     const TapeSweep sweep(tape.Engine(), 0, 3);
