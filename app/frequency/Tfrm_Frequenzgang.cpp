@@ -388,6 +388,11 @@ void Tfrm_Frequenzgang::Recalculate() {
     if (document_->Loading()) {
         return ShowLoading();
     }
+    // Lines after a change keep their old values until their slice: the picture stays as it
+    // was and is drawn anew with the last slice's results.
+    if (document_->Recalculating()) {
+        return;
+    }
     style_ = document_->Tape().Context().Style;
     const std::string& separator = style_.DecimalSeparator;
     const int shownEntry = line_->currentIndex();
