@@ -17,6 +17,7 @@
 #include "app/form/Tfrm_KomplexeRechnung.h"
 #include "app/persistence/export_path.h"
 #include "app/windowing/own_window.h"
+#include "app/windowing/window_action.h"
 #include "app/windowing/window_states.h"
 #include "calc/diagram/diagram_content.h"
 
@@ -24,14 +25,6 @@ namespace {
 
 constexpr QSize kFirstSize{420, 420};
 constexpr QSize kSmallestSize{240, 240};
-
-QAction* NewAction(QWidget& window, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &window);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    return action;
-}
 
 }  // namespace
 
@@ -42,9 +35,9 @@ Tfrm_Zeigerdiagramm::Tfrm_Zeigerdiagramm(Tfrm_KomplexeRechnung& form, ErrorDispl
       errorDisplay_(errorDisplay),
       owner_(owner),
       view_(new DiagramView(this)),
-      copy_(NewAction(*this, "Bild kopieren", QKeySequence::Copy)),
-      saveSvg_(NewAction(*this, "Als SVG speichern…", Qt::CTRL | Qt::Key_S)),
-      savePng_(NewAction(*this, "Als PNG speichern…", Qt::CTRL | Qt::SHIFT | Qt::Key_S)) {
+      copy_(NewWindowAction(*this, "Bild kopieren", QKeySequence::Copy)),
+      saveSvg_(NewWindowAction(*this, "Als SVG speichern…", Qt::CTRL | Qt::Key_S)),
+      savePng_(NewWindowAction(*this, "Als PNG speichern…", Qt::CTRL | Qt::SHIFT | Qt::Key_S)) {
     setObjectName("frm_Zeigerdiagramm");
     setWindowTitle("Zeigerdiagramm");
     setAccessibleName("Zeigerdiagramm");

@@ -32,6 +32,7 @@
 #include "app/persistence/tape_store.h"
 #include "app/tape/tape_dock.h"
 #include "app/windowing/own_window.h"
+#include "app/windowing/window_action.h"
 #include "app/windowing/window_states.h"
 #include "calc/expression/tape_sweep.h"
 #include "calc/frequency/point_texts.h"
@@ -45,14 +46,6 @@ namespace frequency = phasomat::frequency;
 namespace {
 
 constexpr QSize kFirstSize{760, 640};
-
-QAction* NewAction(QWidget& window, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &window);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    return action;
-}
 
 QComboBox* Choice(const QString& objectName, const QStringList& entries) {
     auto* box = new QComboBox;
@@ -88,9 +81,9 @@ Tfrm_Frequenzgang::Tfrm_Frequenzgang(TapeDock& tape, ErrorDisplay& errorDisplay,
       owner_(owner),
       view_(new FrequencyView),
       status_(new QLabel),
-      saveSvg_(NewAction(*this, "Als SVG speichern…", Qt::CTRL | Qt::Key_S)),
-      savePng_(NewAction(*this, "Als PNG speichern…", Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-      saveCsv_(NewAction(*this, "Punkte als CSV exportieren…", Qt::CTRL | Qt::Key_E)) {
+      saveSvg_(NewWindowAction(*this, "Als SVG speichern…", Qt::CTRL | Qt::Key_S)),
+      savePng_(NewWindowAction(*this, "Als PNG speichern…", Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+      saveCsv_(NewWindowAction(*this, "Punkte als CSV exportieren…", Qt::CTRL | Qt::Key_E)) {
     setObjectName("frm_Frequenzgang");
     setWindowTitle("Frequenzgang");
     setAccessibleName("Frequenzgang");
