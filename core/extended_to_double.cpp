@@ -2,11 +2,13 @@
 #include "core/extended_to_double.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
 
 #include "core/decimal_digits.h"
+#include "core/extended_bits.h"
 
 namespace phasomat {
 
@@ -32,6 +34,17 @@ double ToDouble(Extended x, int shift) {
         return beyond ? (x < 0 ? -largest : largest) : 0.0;
     }
     return value;
+}
+
+double NearestDouble(Extended x) {
+    const ExtendedBits bits = BitsOf(x);
+    const int exponent = (bits.signAndExponent & 0x7FFF) - 16383;  // of the leading bit
+    // The integer's conversion rounds the 64 bits to 53; scaling a normal double is exact.
+    if (bits.significand == 0 || exponent < -1021 || exponent > 1022) {
+        return ToDouble(x);
+    }
+    const double magnitude = std::ldexp(static_cast<double>(bits.significand), exponent - 63);
+    return (bits.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace phasomat

@@ -15,4 +15,8 @@ int DecimalExponent(Extended x);
 // double of its sign, one below it zero.
 double ToDouble(Extended x, int shift = 0);
 
+// x rounded to the nearest double (ties to even) straight from its bits, for the many points
+// of a curve; the same on every back end. Outside the double's normal range as ToDouble.
+double NearestDouble(Extended x);
+
 }  // namespace phasomat

@@ -118,10 +118,10 @@ public:
 
 private:
     double Front() const {
-        return curve_.Points.empty() ? 1 : ToDouble(curve_.Points.front().Parameter);
+        return curve_.Points.empty() ? 1 : NearestDouble(curve_.Points.front().Parameter);
     }
     double Back() const {
-        return curve_.Points.empty() ? 10 : ToDouble(curve_.Points.back().Parameter);
+        return curve_.Points.empty() ? 10 : NearestDouble(curve_.Points.back().Parameter);
     }
 
     std::optional<double> MagnitudeOf(const CurvePoint& point) const {
@@ -129,7 +129,7 @@ private:
             return std::nullopt;
         if (options_.Magnitude == MagnitudeScale::Decibels)
             return DecibelsOf(point.Value.Betrag());
-        return ToDouble(point.Value.Betrag());
+        return NearestDouble(point.Value.Betrag());
     }
 
     void PlaceGraphs(const std::vector<Tick>& magnitudeTicks, const std::vector<Tick>& phaseTicks) {
@@ -177,7 +177,7 @@ private:
 
     void AddCurves(const std::vector<Marker>& markers) {
         for (const CurvePoint& point : curve_.Points) {
-            const double x = XOf(ToDouble(point.Parameter));
+            const double x = XOf(NearestDouble(point.Parameter));
             scene_.PointX.push_back(x);
             if (!point.Valid)
                 scene_.FailedAt.push_back(x);
@@ -188,7 +188,7 @@ private:
         scene_.Magnitude.Segments.emplace_back();
         scene_.Phase.Segments.emplace_back();
         for (const CurvePoint& point : DrawnPoints(curve_, extra)) {
-            const double x = XOf(ToDouble(point.Parameter));
+            const double x = XOf(NearestDouble(point.Parameter));
             Extend(scene_.Magnitude, x, MagnitudeOf(point), magnitudeRange_);
             Extend(scene_.Phase, x, point.Valid ? std::optional(point.PhaseDegrees) : std::nullopt,
                    phaseRange_);
@@ -213,7 +213,7 @@ private:
         const std::optional<double> magnitude = MagnitudeOf(point);
         if (!magnitude)
             return std::nullopt;
-        const double x = XOf(ToDouble(point.Parameter));
+        const double x = XOf(NearestDouble(point.Parameter));
         // A marker found between two points takes the phase's turn of its neighbours.
         const double phase = UnwrappedNear(point);
         return MarkerPlace{kind,
@@ -249,6 +249,8 @@ private:
 std::optional<double> DecibelsOf(Extended magnitude) {
     if (!(magnitude > 0))
         return std::nullopt;
+    if (const double near = NearestDouble(magnitude); std::isnormal(near))
+        return 20 * std::log10(near);
     const int exponent = DecimalExponent(magnitude);
     return 20 * (exponent + std::log10(ToDouble(magnitude, exponent)));
 }

@@ -31,7 +31,7 @@ CurvePoint PointAt(const calc::TapeSweep& sweep, Extended parameter) {
             return point;
         }
         point.Value = swept.Outcome.Value.Completed();
-        point.PhaseDegrees = ToDouble(calc::ShownAngle(point.Value.Phi()));
+        point.PhaseDegrees = NearestDouble(calc::ShownAngle(point.Value.Phi()));
         point.Valid = true;
     } catch (const Fault& fault) {
         point.Problem = fault.what();

@@ -136,7 +136,7 @@ private:
     void AddLabels() {
         for (std::size_t i = 0; i < curve_.Points.size(); ++i) {
             const CurvePoint& point = curve_.Points[i];
-            const double p = ToDouble(point.Parameter);
+            const double p = NearestDouble(point.Parameter);
             if (!point.Valid || !(p > 0))
                 continue;
             const double decade = std::pow(10.0, std::round(std::log10(p)));

@@ -30,5 +30,21 @@ TEST(ExtendedToDouble, ScalesIntoTheDoubleRangeAndSaturatesBeyondIt) {
     EXPECT_EQ(ToDouble(1e-400_x), 0);
 }
 
+// Straight from the bits: ties go to the even double, as the decimal route would round them
+// too, and beyond the double's range it is the decimal route's answer.
+TEST(ExtendedToDouble, NearestDoubleRoundsTheBitsToNearestEven) {
+    // Above 2^53 the doubles are 2 apart: 2^53 + 1 and 2^53 + 3 are ties.
+    EXPECT_EQ(NearestDouble(9007199254740993_x), 9007199254740992.0);
+    EXPECT_EQ(NearestDouble(9007199254740995_x), 9007199254740996.0);
+    EXPECT_EQ(NearestDouble(-9007199254740995_x), -9007199254740996.0);
+    EXPECT_EQ(NearestDouble(32.5_x), 32.5);
+    EXPECT_EQ(NearestDouble(0.1_x), 0.1);
+    EXPECT_EQ(NearestDouble(0), 0);
+    EXPECT_EQ(NearestDouble(1e400_x), std::numeric_limits<double>::max());
+    EXPECT_EQ(NearestDouble(1e-400_x), 0);
+    for (const Extended x : {1234.5678_x, -6.02214076e23_x, 1.602176634e-19_x, 1e300_x})
+        EXPECT_EQ(NearestDouble(x), ToDouble(x)) << x;
+}
+
 }  // namespace
 }  // namespace phasomat
