@@ -11,33 +11,16 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build/bench}
 LINES=$ROOT/bench/qalc_lines.txt
-command -v qalc >/dev/null || {
-    echo "compare_qalc.sh: qalc is not installed (Debian package qalc)" >&2
-    exit 1
-}
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHASOMAT_BUILD_TESTS=OFF >/dev/null
-targets=(expression_bench)
-if cmake --build "$BUILD" --target help | grep -q '^expression_bench_mpfr:'; then
-    targets+=(expression_bench_mpfr)
-fi
-cmake --build "$BUILD" -j4 --target "${targets[@]}" >/dev/null
+source "$ROOT/bench/lib/qalc_comparison.sh"
+prepare_benchmarks compare_qalc.sh "$BUILD" expression_bench
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 sed 's/\blg(/log10(/g' "$LINES" >"$WORK/qalc_lines.txt"
 : >"$WORK/empty.txt"
 
-# qalc_seconds FILE: the median processor time (user + system) of five runs.
-qalc_seconds() {
-    local runs=() i
-    for i in 1 2 3 4 5; do
-        runs+=("$( { /usr/bin/time -f '%U %S' qalc -s 'angle deg' -f "$1" >/dev/null; } 2>&1 |
-            awk '{print $1 + $2}')")
-    done
-    printf '%s\n' "${runs[@]}" | sort -g | sed -n 3p
-}
-with_lines=$(qalc_seconds "$WORK/qalc_lines.txt")
-startup=$(qalc_seconds "$WORK/empty.txt")
+with_lines=$(qalc_seconds 5 "$WORK/qalc_lines.txt")
+startup=$(qalc_seconds 5 "$WORK/empty.txt")
 count=$(grep -c . "$LINES")
 
 echo "100 lines from $LINES, processor time per line"

@@ -13,16 +13,8 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build/bench}
-command -v qalc >/dev/null || {
-    echo "compare_qalc_sweep.sh: qalc is not installed (Debian package qalc)" >&2
-    exit 1
-}
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHASOMAT_BUILD_TESTS=OFF >/dev/null
-targets=(frequency_bench)
-if cmake --build "$BUILD" --target help | grep -q '^frequency_bench_mpfr:'; then
-    targets+=(frequency_bench_mpfr)
-fi
-cmake --build "$BUILD" -j4 --target "${targets[@]}" >/dev/null
+source "$ROOT/bench/lib/qalc_comparison.sh"
+prepare_benchmarks compare_qalc_sweep.sh "$BUILD" frequency_bench
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -56,17 +48,8 @@ for k in range(int(sys.argv[1])):
 PY
 : >"$WORK/empty.txt"
 
-# qalc_seconds FILE: the median processor time (user + system) of three runs.
-qalc_seconds() {
-    local runs=() i
-    for i in 1 2 3; do
-        runs+=("$( { /usr/bin/time -f '%U %S' qalc -s 'angle deg' -s 'approximation approximate' \
-            -f "$1" >/dev/null; } 2>&1 | awk '{print $1 + $2}')")
-    done
-    printf '%s\n' "${runs[@]}" | sort -g | sed -n 2p
-}
-with_points=$(qalc_seconds "$WORK/sweep.txt")
-startup=$(qalc_seconds "$WORK/empty.txt")
+with_points=$(qalc_seconds 3 "$WORK/sweep.txt" 'approximation approximate')
+startup=$(qalc_seconds 3 "$WORK/empty.txt" 'approximation approximate')
 
 echo "H(f) of a five-line chain at $POINTS points, processor time per point"
 for program in "${targets[@]}"; do
