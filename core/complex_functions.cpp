@@ -2,11 +2,9 @@
 #include "core/complex_functions.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
-#include <gmp.h>
 #include <mpc.h>
 #include <mpfr.h>
 

@@ -50,11 +50,11 @@ QByteArray PngBytes(const QImage& picture) {
     return buffer.data();
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what) {
     const QString failure = WriteAtomically(path, bytes);
     if (failure.isEmpty()) {
         return {};
     }
-    return QString("Das Bild konnte nicht als „%1“ gespeichert werden: %2")
-        .arg(QDir::toNativeSeparators(path), failure);
+    return QString("%1 konnte nicht als „%2“ gespeichert werden: %3")
+        .arg(what, QDir::toNativeSeparators(path), failure);
 }

@@ -28,5 +28,6 @@ QImage TwiceSizedPicture(const DiagramView& view, QSize size);
 QByteArray PngBytes(const QImage& picture);
 
 // Writes all of `bytes` to `path` or nothing: a failed write leaves an existing file whole.
-// Gives the German message of a failure, or an empty text.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Gives the German message of a failure, naming `what` was written, or an empty text.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes,
+                       const QString& what = "Das Bild");

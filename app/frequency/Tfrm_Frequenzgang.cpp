@@ -3,9 +3,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +25,6 @@
 #include "app/diagram/diagram_export.h"
 #include "app/diagram/window_placement.h"
 #include "app/frequency/curve_table_model.h"
-#include "app/persistence/atomic_file.h"
 #include "app/persistence/export_path.h"
 #include "app/persistence/tape_store.h"
 #include "app/tape/tape_dock.h"
@@ -259,10 +256,11 @@ void Tfrm_Frequenzgang::Follow(TapeDocument* document) {
         connect(document_, &TapeDocument::ResultsChanged, this, changed);
         // While a kept tape is evaluated in slices its later lines have no values yet: the
         // window says so, and draws once the last slice is done.
+        // A recalculation's last slice says ResultsChanged too: drawn once, by that.
         connect(document_, &TapeDocument::LinesEvaluated, this, [this, changed] {
             if (document_->Loading()) {
                 ShowLoading();
-            } else {
+            } else if (std::exchange(waitingForTape_, false)) {
                 changed();
             }
         });
@@ -363,6 +361,7 @@ void Tfrm_Frequenzgang::ShowProblem(const QString& problem) {
 }
 
 void Tfrm_Frequenzgang::ShowLoading() {
+    waitingForTape_ = true;
     ShowProblem(QString("Rechenstreifen wird berechnet … %1 von %2 Zeilen")
                     .arg(document_->LineCount())
                     .arg(document_->Tape().Lines().size()));
@@ -581,10 +580,9 @@ bool Tfrm_Frequenzgang::SaveCsv(const QString& path) {
 }
 
 bool Tfrm_Frequenzgang::Write(const QString& path, const QByteArray& bytes, const QString& what) {
-    const QString failure = WriteAtomically(path, bytes);
+    const QString failure = WriteWholeFile(path, bytes, what);
     if (!failure.isEmpty()) {
-        errorDisplay_.ShowError(QString("%1 konnte nicht als „%2“ gespeichert werden: %3")
-                                    .arg(what, QDir::toNativeSeparators(path), failure));
+        errorDisplay_.ShowError(failure);
     }
     return failure.isEmpty();
 }

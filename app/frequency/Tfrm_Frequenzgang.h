@@ -106,5 +106,7 @@ private:
     bool filling_ = false;
     // The line chosen while the tape was still being evaluated, shown once it is whole.
     int wantedLine_ = -1;
+    // A kept tape was still being evaluated: the window draws once it is whole.
+    bool waitingForTape_ = false;
     bool placed_ = false;
 };

@@ -6,7 +6,6 @@
 #include "calc/calculation.h"
 #include "calc/frequency/bode_scene.h"
 #include "calc/frequency/point_texts.h"
-#include "calc/spoken_text.h"
 
 namespace {
 
@@ -44,9 +43,8 @@ QString CurveTableModel::Cell(const phasomat::frequency::CurvePoint& point, int 
         case Components:
             return QString::fromStdString(phasomat::calc::ComponentText(style_, z));
         case Exponential:
-            return QString::fromStdString(NumberText(style_, z.Betrag()) +
-                                          std::string(phasomat::calc::kExponentialJoint) +
-                                          NumberText(style_, phasomat::calc::ShownAngle(z.Phi())));
+            return QString::fromStdString(phasomat::calc::ExponentialText(
+                style_, z.Betrag(), phasomat::calc::ShownAngle(z.Phi())));
         case Decibels: {
             const std::optional<double> db = phasomat::frequency::DecibelsOf(z.Betrag());
             return db ? QString::number(*db, 'f', 3)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frequency/frequency_painter.h"
 
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include "app/diagram/diagram_painter.h"

@@ -15,6 +15,12 @@ bool IsPreviousLine(std::string_view name) {
     return builtIn && builtIn->Stands == Meaning::PreviousLine;
 }
 
+// The line whose value `name` stands for on line `line`: the one before for ans.
+std::optional<std::size_t> SourceLine(const TapeEngine& engine, std::string_view name,
+                                      std::size_t line) {
+    return IsPreviousLine(name) ? std::optional(line - 1) : engine.DefinitionOf(name);
+}
+
 // A line the tape refuses for what it is, not for a value: it stays refused for any value.
 bool Evaluable(const TapeEngine& engine, std::size_t line) {
     const ParsedLine* const parsed = engine.Parsed(line);
@@ -49,8 +55,7 @@ TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t
             continue;
         }
         for (const std::string& name : engine.NamesRead(i)) {
-            const std::optional<std::size_t> line =
-                IsPreviousLine(name) ? std::optional(i - 1) : engine.DefinitionOf(name);
+            const std::optional<std::size_t> line = SourceLine(engine, name, i);
             if (line && *line > nameLine && *line < i)
                 needed[*line - nameLine] = true;
         }
@@ -61,8 +66,7 @@ TapeSweep::TapeSweep(const TapeEngine& engine, std::size_t nameLine, std::size_t
         if (!needed[i - nameLine])
             continue;
         for (const std::string& name : engine.NamesRead(i)) {
-            const std::optional<std::size_t> line =
-                IsPreviousLine(name) ? std::optional(i - 1) : engine.DefinitionOf(name);
+            const std::optional<std::size_t> line = SourceLine(engine, name, i);
             if (line && *line >= nameLine && *line < i && recalculated_[*line - nameLine]) {
                 recalculated_[i - nameLine] = true;
                 order_.push_back(i);

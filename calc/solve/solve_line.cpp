@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "calc/phasor/phasor_operations.h"
 #include "calc/solve/complex_system.h"
 #include "calc/solve/condition_estimate.h"
 #include "calc/solve/linear_form.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/solve/solved_texts.h"
 
-#include "calc/calculation.h"
 #include "calc/expression/tape_number_text.h"
 #include "core/fault.h"
 
