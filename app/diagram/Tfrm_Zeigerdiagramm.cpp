@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -75,7 +74,7 @@ void Tfrm_Zeigerdiagramm::Open() {
         if (lastPosition_) {
             move(*lastPosition_);
         } else {
-            PlaceBesideOwner();
+            PlaceBesideOwner(*this, *owner_);
         }
     }
     show();
@@ -85,13 +84,6 @@ void Tfrm_Zeigerdiagramm::ShowInstead(
     const std::optional<phasomat::diagram::DiagramInput>& content) {
     instead_ = content;
     Refresh();
-}
-
-// Before the first showing the window has no frame yet; the owner's tells how thick it will be.
-void Tfrm_Zeigerdiagramm::PlaceBesideOwner() {
-    const QRect main = owner_->frameGeometry();
-    const QSize frame = size() + (main.size() - owner_->size());
-    move(PlaceBeside(main, frame, owner_->screen()->availableGeometry()));
 }
 
 // Only while open: a hidden diagram catches up when it is shown.

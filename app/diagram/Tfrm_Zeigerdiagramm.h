@@ -47,7 +47,6 @@ protected:
 
 private:
     void Refresh();
-    void PlaceBesideOwner();
     bool Write(const QString& path, const QByteArray& bytes);
     void AskAndSave(const QString& caption, const QString& filter, const QString& suffix,
                     bool (Tfrm_Zeigerdiagramm::*save)(const QString&));

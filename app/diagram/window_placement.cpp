@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <QScreen>
+#include <QWidget>
+
 namespace {
 
 // Between the two frames.
@@ -23,4 +26,10 @@ QPoint PlaceBeside(const QRect& main, const QSize& frame, const QRect& screen) {
     place.setY(std::clamp(place.y(), screen.top(),
                           std::max(screen.top(), screen.bottom() + 1 - frame.height())));
     return place;
+}
+
+void PlaceBesideOwner(QWidget& window, const QWidget& owner) {
+    const QRect main = owner.frameGeometry();
+    const QSize frame = window.size() + (main.size() - owner.size());
+    window.move(PlaceBeside(main, frame, owner.screen()->availableGeometry()));
 }

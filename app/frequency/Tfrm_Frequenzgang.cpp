@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -233,9 +232,7 @@ void Tfrm_Frequenzgang::Open() {
     }
     // Where the platform lets it, beside the calculator the first time, as the diagram.
     if (PlatformPlacesWindows() && !placed_) {
-        const QRect main = owner_->frameGeometry();
-        move(PlaceBeside(main, size() + (main.size() - owner_->size()),
-                         owner_->screen()->availableGeometry()));
+        PlaceBesideOwner(*this, *owner_);
         placed_ = true;
     }
     show();
