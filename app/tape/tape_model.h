@@ -26,6 +26,8 @@ public:
     // The unknown of solve line `row` that the keys pass on, marked in its result cells; -1 for
     // no line.
     void MarkUnknown(int row, int unknown);
+    // The unknown marked in line `row`: the first one where none is.
+    int MarkedUnknown(int row) const { return row == markedRow_ ? markedUnknown_ : 0; }
 
 private:
     const TapeDocument& document_;

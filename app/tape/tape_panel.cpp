@@ -184,7 +184,6 @@ TapePanel::TapePanel(TapeDocument& document, TapeWindowLink& link, ErrorDisplay&
             [this](const QModelIndex& index) { EditLine(index.row()); });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                chosenUnknown_ = 0;
                 model_->MarkUnknown(current.isValid() ? current.row() : -1, 0);
                 ShowInDiagram(current.isValid() ? current.row() : -1);
             });
@@ -323,9 +322,7 @@ const TapeLine* TapePanel::ValueInHand() {
 }
 
 TapeLine TapePanel::Chosen(int row) const {
-    const QModelIndex current = view_->selectionModel()->currentIndex();
-    const bool currentRow = current.isValid() && current.row() == row;
-    return UnknownAsLine(document_.Line(row), currentRow ? chosenUnknown_ : 0);
+    return UnknownAsLine(document_.Line(row), model_->MarkedUnknown(row));
 }
 
 void TapePanel::ChooseUnknown(int row, int unknown) {
@@ -333,8 +330,7 @@ void TapePanel::ChooseUnknown(int row, int unknown) {
     if (count < 2) {
         return;
     }
-    chosenUnknown_ = std::clamp(unknown, 0, count - 1);
-    model_->MarkUnknown(row, chosenUnknown_);
+    model_->MarkUnknown(row, std::clamp(unknown, 0, count - 1));
     ShowInDiagram(row);
     AnnounceToScreenReader(ResultWords(Chosen(row)));
 }
@@ -498,8 +494,7 @@ bool TapePanel::HandleKey(QObject* watched, const QKeyEvent& key) {
         case Key::NextUnknown:
             if (const std::optional<int> row = LineInHand()) {
                 const int step = KeyOf(key, nullptr) == Key::NextUnknown ? 1 : -1;
-                const QModelIndex current = view_->selectionModel()->currentIndex();
-                const int from = current.isValid() && current.row() == *row ? chosenUnknown_ : 0;
+                const int from = model_->MarkedUnknown(*row);
                 Select(*row);
                 ChooseUnknown(*row, from + step);
             }

@@ -74,5 +74,4 @@ private:
     QLabel* const message_;
     std::optional<int> editing_;  // the line whose input is in the input line
     int selectedBeforeReset_ = -1;
-    int chosenUnknown_ = 0;  // of the current line, when it is a solve line
 };
