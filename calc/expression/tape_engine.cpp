@@ -511,11 +511,12 @@ Evaluation TapeEngine::Evaluate(const Node& expression, std::size_t line) const 
 
 NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
     // A line's name or unknown is never a built-in one: the table need not be searched.
-    if (firstDefinition_.contains(std::string(name)))
-        return ResolveUserName(name, line);
+    if (const auto found = firstDefinition_.find(std::string(name));
+        found != firstDefinition_.end())
+        return ResolveUserName(name, found->second, line);
     const BuiltInName* const builtIn = FindBuiltIn(name);
     if (!builtIn || builtIn->Stands == Meaning::Function)
-        return ResolveUserName(name, line);
+        return Unknown(name);
     switch (builtIn->Stands) {
         case Meaning::PreviousLine: {
             if (line == 0)
@@ -551,11 +552,8 @@ NameValue TapeEngine::Resolve(std::string_view name, std::size_t line) const {
     return Unknown(name);
 }
 
-NameValue TapeEngine::ResolveUserName(std::string_view name, std::size_t line) const {
-    const auto found = firstDefinition_.find(std::string(name));
-    if (found == firstDefinition_.end())
-        return Unknown(name);
-    const std::size_t defined = found->second;
+NameValue TapeEngine::ResolveUserName(std::string_view name, std::size_t defined,
+                                      std::size_t line) const {
     if (defined == line)
         return Unresolved(Quoted(name) + " wird erst in dieser Zeile festgelegt", true);
     if (defined > line)

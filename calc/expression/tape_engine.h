@@ -110,7 +110,8 @@ private:
     bool RecalculateLine(std::size_t index);
     // The expression of line `line`, its names resolved against the lines before it.
     Evaluation Evaluate(const Node& expression, std::size_t line) const;
-    NameValue ResolveUserName(std::string_view name, std::size_t line) const;
+    // A name a line defines, line `defined`, as line `line` reads it.
+    NameValue ResolveUserName(std::string_view name, std::size_t defined, std::size_t line) const;
     std::optional<InputRefusal> NameConflict(const ParsedLine& parsed, std::size_t index,
                                              bool insert) const;
     // A solve line's names in the tape, as line `index` would read them.
